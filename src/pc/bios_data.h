@@ -1,0 +1,22 @@
+#pragma once
+
+#include "pc/far_memory.h"
+
+/// The variables that the BIOS keeps at fixed addresses.
+namespace pc::bios_data {
+
+constexpr std::uint16_t segment = 0x40;
+
+constexpr far_pointer shift_flags = far_at(segment, 0x17);
+constexpr far_pointer video_mode = far_at(segment, 0x49);
+constexpr far_pointer screen_columns = far_at(segment, 0x4A);
+constexpr far_pointer page_size = far_at(segment, 0x4C);        ///< word
+constexpr far_pointer page_start = far_at(segment, 0x4E);       ///< word
+constexpr far_pointer cursor_positions = far_at(segment, 0x50); ///< a word for each page
+constexpr far_pointer cursor_shape = far_at(segment, 0x60);     ///< word
+constexpr far_pointer active_page = far_at(segment, 0x62);
+constexpr far_pointer crt_port = far_at(segment, 0x63);        ///< word
+constexpr far_pointer tick_count = far_at(segment, 0x6C);      ///< 18.2 to the second
+constexpr far_pointer last_screen_row = far_at(segment, 0x84); ///< EGA and VGA only
+
+} // namespace pc::bios_data

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "pc/far_memory.h"
+#include "pc/file.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+namespace pc {
+
+unsigned largest_free_paragraphs();
+bool resize_memory(std::uint16_t segment, unsigned paragraphs);
+dos_error free_memory(std::uint16_t segment);
+
+/// Memory from DOS, outside the data segment. It is false when DOS had none.
+class far_block {
+public:
+    far_block() = default;
+    explicit far_block(std::size_t bytes);
+    far_block(far_block&& other) noexcept : segment(std::exchange(other.segment, 0)) {}
+    ~far_block();
+
+    far_block& operator=(far_block&& other) noexcept {
+        std::swap(segment, other.segment);
+        return *this;
+    }
+
+    explicit operator bool() const { return segment != 0; }
+
+    /// A pointer with an offset below 16, so that nearly a whole segment lies ahead of it.
+    far_pointer at(std::size_t position = 0) const {
+        return far_at(segment + position / paragraph_size, position % paragraph_size);
+    }
+
+private:
+    std::uint16_t segment = 0;
+};
+
+/// Records in a far block; they are copied in and out, since no reference can reach them.
+template <typename Record> class far_array {
+public:
+    far_array() = default;
+    explicit far_array(std::size_t count) : block(count * sizeof(Record)) {}
+
+    explicit operator bool() const { return bool(block); }
+
+    far_pointer address(std::size_t index) const { return block.at(index * sizeof(Record)); }
+    Record get(std::size_t index) const { return far_read<Record>(address(index)); }
+    void set(std::size_t index, const Record& record) { far_write(address(index), record); }
+
+private:
+    far_block block;
+};
+
+} // namespace pc

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "pc/far_memory.h"
+
+#include <cstdint>
+
+namespace pc {
+
+/// The software interrupts through which DOS, the BIOS and the drivers are called.
+enum class service : std::uint8_t {
+    video = 0x10,
+    equipment = 0x11,
+    keyboard = 0x16,
+    printer = 0x17,
+    dos = 0x21,
+    dos_idle = 0x28,
+    fast_console = 0x29,
+    mouse = 0x33,
+    ems = 0x67,
+};
+
+constexpr std::uint8_t low_byte(unsigned word) { return std::uint8_t(word); }
+constexpr std::uint8_t high_byte(unsigned word) { return std::uint8_t(word >> 8); }
+constexpr std::uint16_t word_of(unsigned high, unsigned low) { return std::uint16_t(high << 8 | (low & 0xFF)); }
+
+/// What a service is given and what it answers. gateway.s knows this layout.
+struct registers {
+    std::uint16_t ax = 0;
+    std::uint16_t bx = 0;
+    std::uint16_t cx = 0;
+    std::uint16_t dx = 0;
+    std::uint16_t si = 0;
+    std::uint16_t di = 0;
+    std::uint16_t bp = 0;
+    std::uint16_t ds = 0;
+    std::uint16_t es = 0;
+    std::uint16_t flags = 0; ///< answer only
+
+    static constexpr std::uint16_t carry_flag = 0x01;
+    static constexpr std::uint16_t zero_flag = 0x40;
+
+    constexpr bool carry() const { return flags & carry_flag; }
+    constexpr bool zero() const { return flags & zero_flag; }
+};
+
+/// The gateway: makes the interrupt with these registers and leaves the answer in them.
+extern "C" void interrupt(service number, registers& values);
+
+/// The gateway for the many calls that need no more than the four general registers.
+registers call(service number, unsigned ax, unsigned bx = 0, unsigned cx = 0, unsigned dx = 0);
+
+/// A DOS function that takes an address in DS:DX.
+registers call_dos(unsigned ax, far_pointer ds_dx, unsigned cx = 0, unsigned bx = 0);
+
+} // namespace pc

@@ -1,0 +1,32 @@
+#include "pc/mouse.h"
+
+#include "pc/interrupt.h"
+#include "pc/process.h"
+
+namespace pc {
+namespace {
+
+enum function : std::uint16_t { reset = 0x00, show = 0x01, hide = 0x02, get_presses = 0x05, get_motion = 0x0B };
+
+constexpr std::uint16_t driver_installed = 0xFFFF;
+
+} // namespace
+
+bool reset_mouse() {
+    // Old versions of DOS leave the vector empty.
+    return !interrupt_vector(std::uint8_t(service::mouse)).is_null() &&
+           call(service::mouse, reset).ax == driver_installed;
+}
+
+void show_mouse_pointer() { call(service::mouse, show); }
+
+void hide_mouse_pointer() { call(service::mouse, hide); }
+
+mouse_motion take_mouse_motion() {
+    const registers answer = call(service::mouse, get_motion);
+    return {std::int16_t(answer.cx), std::int16_t(answer.dx)};
+}
+
+unsigned take_mouse_presses(mouse_button button) { return call(service::mouse, get_presses, unsigned(button)).bx; }
+
+} // namespace pc

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+// Call nothing here but `reset_mouse` unless that answers true.
+
+namespace pc {
+
+enum class mouse_button : std::uint8_t { left, right };
+
+struct mouse_motion {
+    std::int16_t across;
+    std::int16_t down;
+};
+
+/// Puts the driver into its starting state, pointer hidden. False when there is no mouse.
+bool reset_mouse();
+
+/// The driver counts these calls: the pointer shows once every hiding has been undone.
+void show_mouse_pointer();
+void hide_mouse_pointer();
+
+/// How far the mouse has moved since the last call.
+mouse_motion take_mouse_motion();
+
+/// How often the button has gone down since the last call.
+unsigned take_mouse_presses(mouse_button button);
+
+} // namespace pc

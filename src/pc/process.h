@@ -1,0 +1,54 @@
+#pragma once
+
+#include "pc/far_memory.h"
+#include "pc/file.h"
+#include "runtime/fixed_text.h"
+#include "runtime/path.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace pc {
+
+struct dos_version {
+    std::uint8_t major;
+    std::uint8_t minor;
+};
+
+dos_version running_dos_version();
+
+/// The segment of the program segment prefix, the record by which DOS knows the running process.
+std::uint16_t current_psp();
+
+/// What the user typed after the program's name.
+using command_tail = runtime::fixed_text<127>;
+
+command_tail own_command_tail();
+
+std::uint16_t environment_segment();
+
+/// Puts the variable's value, cut to fit and terminated, into `value`. False when there is no such variable.
+bool environment_variable(std::string_view name, std::span<char> value);
+
+/// The full name of the running program's file. False when DOS does not tell it or it does not fit.
+[[nodiscard]] bool own_program_path(runtime::path& name);
+
+far_pointer interrupt_vector(std::uint8_t number);
+void set_interrupt_vector(std::uint8_t number, far_pointer handler);
+
+/// Loads and runs a program and waits for its end. `tail` leads to a length byte, the text and a carriage return.
+dos_error execute(const char* program, far_pointer tail, far_pointer first_fcb, far_pointer second_fcb);
+
+/// Ends the program without running any destructor.
+[[noreturn]] void exit_program(std::uint8_t code);
+
+/// Places in the program segment prefix.
+enum psp_offset : std::uint16_t {
+    psp_environment = 0x2C,
+    psp_first_fcb = 0x5C,
+    psp_second_fcb = 0x6C,
+    psp_command_tail = 0x80,
+};
+
+} // namespace pc

@@ -1,0 +1,57 @@
+#include "records/config_file.h"
+
+namespace records {
+namespace {
+
+void terminate(std::span<char> text) { text.back() = '\0'; }
+
+bool counts_fit(const settings_body& body) {
+    const video_options& video = body.global_options.video;
+    return body.watch_options.item_count <= max_watch_items && body.watch_options.trigger_count <= max_triggers &&
+           video.mode_count <= max_video_modes && video.mode_map_count <= max_layouts &&
+           body.hot_key_table.hot_key_count <= max_hot_keys && body.suffix_count <= max_suffixes;
+}
+
+/// One root at level 0; a node lies one level below the node before it at most, and only below a group.
+bool forms_tree(const watch_options& watch) {
+    unsigned shallowest = 0;
+    unsigned deepest = 0;
+    for (const trigger_item& node : watch.triggers()) {
+        if (node.level < shallowest || node.level > deepest)
+            return false;
+        if (node.is_watch_string() && node.index >= watch.item_count)
+            return false;
+        shallowest = 1;
+        deepest = node.is_watch_string() ? node.level : node.level + 1;
+    }
+    return true;
+}
+
+bool vet_watch(watch_options& watch) {
+    for (watch_item& item : std::span(watch.item.data(), watch.item_count)) {
+        if (item.string_count > item.string.capacity)
+            return false;
+        terminate(item.string.buffer());
+        terminate(item.skip_chars.buffer());
+        terminate(item.term_chars.buffer());
+    }
+    for (trigger_item& node : std::span(watch.trigger.data(), watch.trigger_count)) {
+        terminate(node.id_name.buffer());
+        terminate(node.layout_name.buffer());
+    }
+    return forms_tree(watch);
+}
+
+} // namespace
+
+bool vet_settings(settings_body& body) {
+    if (!counts_fit(body))
+        return false;
+    for (layout_record& layout : body.global_options.video.layouts())
+        terminate(layout.id_name.buffer());
+    terminate(body.grab_dir.buffer());
+    terminate(body.image_path.buffer());
+    return vet_watch(body.watch_options);
+}
+
+} // namespace records

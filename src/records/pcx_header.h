@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace records {
+
+struct rgb {
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+};
+
+/// The start of a PCX picture file.
+struct pcx_header {
+    static constexpr std::uint8_t expected_manufacturer = 0x0A;
+
+    std::uint8_t manufacturer;
+    std::uint8_t version;
+    std::uint8_t encoding;
+    std::uint8_t bits_per_pixel; ///< in each plane
+    std::uint16_t x_min;
+    std::uint16_t y_min;
+    std::uint16_t x_max;
+    std::uint16_t y_max;
+    std::uint16_t hres; ///< with the next, the screen size that the picture asks Lumivant for
+    std::uint16_t vres;
+    std::array<rgb, 16> palette;
+    std::uint8_t reserved;
+    std::uint8_t planes;
+    std::uint16_t bytes_per_line; ///< in each plane
+    std::uint16_t palette_kind;
+    std::array<std::uint8_t, 58> filler;
+
+    constexpr int width() const { return x_max - x_min + 1; }
+    constexpr int height() const { return y_max - y_min + 1; }
+
+    /// Some old programs leave the number of planes at 0 and mean 1.
+    constexpr int plane_count() const { return planes == 0 ? 1 : planes; }
+    constexpr int depth() const { return bits_per_pixel * plane_count(); }
+
+    /// 0 when the count does not fit in 16 bits.
+    constexpr int color_count() const { return depth() < 16 ? 1 << depth() : 0; }
+};
+static_assert(sizeof(pcx_header) == 128 && offsetof(pcx_header, planes) == 65);
+
+/// False when the file cannot be read or is no PCX file.
+[[nodiscard]] bool pcx_read_header(const char* name, pcx_header& header);
+
+/// Replaces the header of a file that exists.
+[[nodiscard]] bool pcx_write_header(const char* name, const pcx_header& header);
+
+} // namespace records

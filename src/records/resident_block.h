@@ -1,0 +1,92 @@
+#pragma once
+
+#include "pc/far_memory.h"
+#include "records/hot_keys.h"
+#include "records/watch.h"
+#include "runtime/flags.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace records {
+
+constexpr std::uint16_t current_interface_version = 16;
+
+/// One interrupt that the resident part can hook.
+struct vector_record {
+    pc::far_pointer old_vector;
+    std::uint16_t handler; ///< an offset in the resident block's segment
+    bool hooked;
+    bool active; ///< false: the handler passes everything on
+};
+static_assert(sizeof(vector_record) == 8);
+
+/// An interrupt's number and the place of its record in the resident block.
+struct hook {
+    std::uint8_t interrupt;
+    std::uint8_t record;
+};
+
+constexpr hook print_screen_hook{0x05, 0};
+constexpr hook keyboard_hook{0x16, 3};
+constexpr hook timer_hook{0x1C, 4};
+constexpr hook dos_hook{0x21, 5};
+constexpr hook idle_hook{0x28, 6};
+
+enum class busy_flag : std::uint8_t { dos_call = 0x04, action = 0x08, refusing = 0x10 };
+enum class trap_flag : std::uint8_t { installed = 0x01, error_seen = 0x02 };
+
+enum class pending_action : std::uint8_t {
+    none = 0,
+    view_request = 1,
+    grab = 2,
+    menu = 3,
+    file_list = 4,
+    inspect_cursor = 5,
+    view_marked = 8,
+};
+
+/// What LVTSR shows of itself to LVMAIN. It lies in the segment of the interrupt handlers.
+struct resident_block {
+    std::uint16_t interface_version;
+    std::uint16_t data_offset; ///< with the next, the address of the resident settings
+    std::uint16_t data_segment;
+    std::array<vector_record, 7> vector;
+    runtime::flags<busy_flag> busy_flags;
+    std::uint8_t call_function;
+    std::uint8_t call_depth;
+    bool pending;
+    records::pending_action pending_action;
+    std::uint8_t filler_1;
+    std::uint16_t reserved;
+    std::uint16_t psp;
+    pc::far_pointer indos;
+    std::uint16_t resident_size; ///< paragraphs, without the PSP
+    std::uint16_t watch_countdown;
+    poll_method watch_method;
+    runtime::flags<hot_key_source> hot_key_method;
+    runtime::flags<trap_flag> error_trap;
+    std::array<std::uint8_t, 5> filler_2;
+
+    constexpr vector_record& operator[](hook which) { return vector[which.record]; }
+};
+static_assert(sizeof(resident_block) == 88 && offsetof(resident_block, busy_flags) == 0x3E);
+static_assert(offsetof(resident_block, psp) == 0x46 && offsetof(resident_block, error_trap) == 0x52);
+
+// The private DOS call asks DOS to set a date that does not exist. The resident part answers it first; without the
+// resident part DOS refuses the date and nothing happens.
+
+constexpr std::uint16_t private_call_function = 0x2B01;
+constexpr std::uint16_t private_call_cx = 0x4C55; ///< "LU"
+constexpr std::uint16_t private_call_dx = 0x4D49; ///< "MI"
+
+enum class request : std::uint16_t { find = 0, release_ems = 2, run_pending_action = 3 };
+
+void resident_request(request what);
+
+/// Where the resident block is, when LVTSR is in memory.
+std::optional<pc::far_pointer> find_resident_block();
+
+} // namespace records

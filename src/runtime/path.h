@@ -1,0 +1,25 @@
+#pragma once
+
+#include "runtime/fixed_text.h"
+
+#include <string_view>
+
+namespace runtime {
+
+/// A DOS path at its longest.
+using path = fixed_text<128>;
+
+/// The last part of a path: what follows its last backslash, slash or drive colon.
+std::string_view file_name_of(std::string_view full_name);
+
+/// All before `file_name_of`, its closing separator included.
+std::string_view directory_of(std::string_view full_name);
+
+/// What follows the dot of the file name; empty when there is none.
+std::string_view extension_of(std::string_view full_name);
+
+/// Puts the two together with one backslash between them, or none after an empty directory or a bare drive.
+/// False when the result does not fit.
+[[nodiscard]] bool join_path(path& result, std::string_view directory, std::string_view name);
+
+} // namespace runtime
