@@ -1,0 +1,218 @@
+# Makes DOSBox's DOS as strict as a real one.
+# - The InDOS flag is up during a call, to say that DOS must not be entered again. Calls that do so are counted.
+# - While a console read waits, DOS calls INT 28h, in which resident programs may use the file functions after all.
+# - Drive A can be not ready. DOS then asks the critical-error handler, INT 24h, what to do.
+    .include "guest.inc"
+    begin install
+
+# Shared with the rig: `strict_dos` in guests.h.
+reentries:      .word 0
+critical_errors: .word 0
+drive_ready:    .byte 1
+
+idling:         .byte 0
+pending_scan_code: .byte 0
+old_dos:        .long 0
+in_dos:         .long 0         # the flag's address; the critical-error flag is the byte before it
+
+# Applies an instruction to one of DOS's two flags, and leaves the processor's flags alone.
+.macro change_flag instruction, offset=0
+    pushfw
+    pushw %ds
+    pushw %bx
+    ldsw %cs:in_dos, %bx
+    \instruction \offset(%bx)
+    popw %bx
+    popw %ds
+    popfw
+.endm
+
+on_dos:
+    on_function pass_on, 0x25, 0x33, 0x34, 0x35, 0x50, 0x51, 0x62   # safe at any time
+    callw count_reentry
+    on_function pass_on, 0x00, 0x31, 0x4b, 0x4c                     # these start and end programs
+    change_flag incb
+    sti
+    on_function read_echoed, 0x01
+    on_function read_silently, 0x07, 0x08
+    on_function read_line, 0x0a
+try_call:
+    cmpb $0, %cs:drive_ready
+    jne 1f
+    callw test_for_drive_a
+    je drive_not_ready
+1:  call_handler old_dos
+leave_dos:
+    change_flag decb
+    return_with_flags
+pass_on:
+    ljmpw *%cs:old_dos
+
+    last_console_function = 0x0c
+count_reentry:
+    pushw %ds
+    pushw %bx
+    ldsw %cs:in_dos, %bx
+    movb (%bx), %bl
+    cmpb $last_console_function, %ah
+    jbe 1f
+    subb %cs:idling, %bl
+1:  cmpb $0, %bl
+    jle 2f
+    incw %cs:reentries
+2:  popw %bx
+    popw %ds
+    retw
+
+# ---- The console
+
+read_echoed:
+    callw read_character
+    callw echo
+    jmp leave_dos
+
+read_silently:
+    callw read_character
+    jmp leave_dos
+
+# DS:DX holds the line's room, then its length, then its characters.
+    enter_key = 13
+read_line:
+    pushaw
+    movw %dx, %si
+    xorw %bx, %bx
+1:  callw read_character
+    movb %al, 2(%bx, %si)
+    cmpb $enter_key, %al
+    je 2f
+    leaw 1(%bx), %cx
+    cmpb (%si), %cl
+    jae 1b
+    incw %bx
+    callw echo
+    jmp 1b
+2:  movb %bl, 1(%si)
+    callw echo
+    popaw
+    jmp leave_dos
+
+# Gives the next character in AL. A key without one comes as 0, then its scan code.
+read_character:
+    pushw %bx
+    movb %ah, %bh
+    movb $0, %al
+    xchgb %al, %cs:pending_scan_code
+    testb %al, %al
+    jnz 2f
+1:  incb %cs:idling
+    int $0x28
+    decb %cs:idling
+    movb $0x01, %ah
+    int $0x16
+    jz 1b
+    movb $0x00, %ah
+    int $0x16
+    testb %al, %al
+    jnz 2f
+    movb %ah, %cs:pending_scan_code
+2:  movb %bh, %ah
+    popw %bx
+    retw
+
+echo:
+    pushaw
+    movb $0x0e, %ah
+    movw $7, %bx
+    int $0x10
+    popaw
+    retw
+
+# ---- The drive
+
+# Sets the zero flag when the call in the registers needs drive A.
+test_for_drive_a:
+    on_function by_number, 0x1c, 0x32, 0x36, 0x47
+    on_function by_path, 0x39, 0x3a, 0x3b, 0x3c, 0x3d, 0x41, 0x43, 0x4e, 0x56, 0x5a, 0x5b
+    retw
+by_number:
+    testb %dl, %dl
+    jz by_current_drive
+    cmpb $1, %dl
+    retw
+by_path:
+    pushw %bx
+    movw %dx, %bx
+    movw (%bx), %bx
+    orb $'a' - 'A', %bl
+    cmpb $':', %bh
+    jne 1f
+    cmpb $'a', %bl
+    popw %bx
+    retw
+1:  popw %bx
+by_current_drive:
+    pushw %ax
+    movb $0x19, %ah
+    call_handler old_dos
+    testb %al, %al
+    popw %ax
+    retw
+
+    reading_directory_of_a = 0x3c00     # and Ignore, Retry and Fail are allowed
+    not_ready = 2
+    retry = 1
+    abort = 2
+    path_not_found = 3
+drive_not_ready:
+    incw %cs:critical_errors
+    pushaw
+    change_flag decb
+    change_flag incb, -1
+    movw $reading_directory_of_a, %ax
+    movw $not_ready, %di
+    movw %cs, %bp
+    movw $block_device, %si
+    int $0x24
+    change_flag decb, -1
+    cmpb $abort, %al
+    je end_program
+    change_flag incb
+    cmpb $retry, %al
+    popaw
+    je try_call
+# Like real DOS, this takes Ignore as Fail when it is a directory that cannot be read.
+    on_function no_such_drive, 0x1c, 0x32, 0x36
+    movw $path_not_found, %ax
+    stc
+    jmp leave_dos
+no_such_drive:
+    movw $0xffff, %ax
+    jmp leave_dos
+end_program:
+    exit 255
+
+block_device:   .word 0xffff, 0xffff, 0
+
+# What the user sees when a program has no handler of its own. The answer is always Fail.
+    fail = 3
+ask_user:
+    pushw %si
+    movw $question, %si
+1:  lodsb %cs:(%si), %al
+    callw echo
+    cmpb $'?', %al
+    jne 1b
+    popw %si
+    movb $fail, %al
+    iretw
+question:       .ascii "\r\nNot ready reading drive A\r\nAbort, Retry, Fail?"
+
+    inherited_critical_handler = 0x12   # in the PSP: DOS sets INT 24h from here when the program ends
+install:
+    dos 0x34
+    movw %bx, in_dos
+    movw %es, in_dos + 2
+    movw $ask_user, inherited_critical_handler
+    movw %cs, inherited_critical_handler + 2
+    hook 0x21, on_dos, old_dos
+    stay_resident install

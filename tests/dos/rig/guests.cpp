@@ -1,0 +1,50 @@
+#include "rig/guests.h"
+
+namespace rig {
+namespace {
+
+/// Offsets of the shared variables in guests/printer.s.
+enum printer_field : address { count = 0, capacity = 4, paper = 8, failure_status = 12, port = 13 };
+
+/// Offsets of the shared variables in guests/strict.s.
+enum strict_dos_field : address { reentry_count = 0, critical_error_count = 2, drive_ready = 4 };
+
+// EMS and XMS are handed out from the bottom of extended memory, far below this.
+constexpr address paper_start = 11 << 20;
+constexpr std::uint32_t paper_size = 4 << 20;
+
+} // namespace
+
+address load_guest(machine& pc, std::string_view name) {
+    pc.run(name);
+    return linear(pc.program_segment(name), shared_variables_offset);
+}
+
+printer::printer(machine& pc) : guest_(pc.guest()), variables_(load_guest(pc, "PRINTER")) {
+    guest_.poke(variables_ + paper, paper_start);
+    recover();
+}
+
+bytes printer::output() { return guest_.read(paper_start, guest_.peek<std::uint32_t>(variables_ + count)); }
+
+void printer::discard_output() { guest_.poke(variables_ + count, std::uint32_t{0}); }
+
+int printer::last_port() { return guest_.peek<std::uint8_t>(variables_ + port); }
+
+void printer::fail_after(std::uint32_t more_bytes, fault status) {
+    guest_.poke(variables_ + failure_status, status);
+    guest_.poke(variables_ + capacity, guest_.peek<std::uint32_t>(variables_ + count) + more_bytes);
+}
+
+void printer::recover() {
+    guest_.poke(variables_ + failure_status, fault::out_of_paper);
+    guest_.poke(variables_ + capacity, paper_size);
+}
+
+int strict_dos::reentries() { return guest_.peek<std::uint16_t>(variables_ + reentry_count); }
+
+int strict_dos::critical_errors() { return guest_.peek<std::uint16_t>(variables_ + critical_error_count); }
+
+void strict_dos::set_drive_a_ready(bool ready) { guest_.poke(variables_ + drive_ready, ready); }
+
+} // namespace rig

@@ -1,0 +1,67 @@
+#pragma once
+
+// Resident guest programs that play what DOSBox lacks. Making one of these objects loads the program at the prompt;
+// do so before LVTSR is installed, since they stand for what lies beneath it.
+
+#include "rig/machine.h"
+
+namespace rig {
+
+/// Loads a resident guest and gives the address of the variables that it shares.
+address load_guest(machine& pc, std::string_view name);
+
+/// A printer on every parallel port.
+class printer {
+public:
+    /// What the BIOS reports when it cannot print.
+    enum class fault : std::uint8_t { timed_out = 0x01, off_line = 0x08, out_of_paper = 0x28 };
+
+    explicit printer(machine& pc);
+
+    /// All that was printed so far, up to 4 MB.
+    bytes output();
+    void discard_output();
+    /// 0 for LPT1.
+    int last_port();
+
+    void fail(fault status = fault::off_line) { fail_after(0, status); }
+    void fail_after(std::uint32_t more_bytes, fault status = fault::off_line);
+    void recover();
+
+private:
+    probe& guest_;
+    address variables_;
+};
+
+/// A DOS that sets InDOS, calls INT 28h while functions 01h, 07h, 08h and 0Ah wait for a key, and raises INT 24h.
+/// DOSBox's own prompt does not go through it; `KEYS D` does.
+class strict_dos {
+public:
+    explicit strict_dos(machine& pc) : guest_(pc.guest()), variables_(load_guest(pc, "STRICT")) {}
+
+    /// Calls made while DOS was busy, each of which would have wrecked a real one.
+    int reentries();
+    /// How often INT 24h was raised. A program without a handler gets "Abort, Retry, Fail?" on the screen, and Fail.
+    int critical_errors();
+    void set_drive_a_ready(bool ready);
+
+private:
+    probe& guest_;
+    address variables_;
+};
+
+/// Disks that take only so many more bytes.
+class full_disk {
+public:
+    full_disk(machine& pc, std::uint32_t room) : guest_(pc.guest()), room_(load_guest(pc, "FULLDISK")) {
+        set_room(room);
+    }
+
+    void set_room(std::uint32_t room) { guest_.poke(room_, room); }
+
+private:
+    probe& guest_;
+    address room_;
+};
+
+} // namespace rig
