@@ -1,0 +1,28 @@
+#pragma once
+
+#include "records/text_screen.h"
+#include "runtime/fixed_text.h"
+
+#include <optional>
+
+// One line about a file. A describer answers false, with an empty text, when it cannot read the file.
+
+namespace core {
+
+using description_text = runtime::fixed_text<81>;
+
+using describer = bool (*)(const char* name, description_text& text);
+
+bool describe_pcx_text(const char* name, description_text& text);
+bool describe_text_screen_text(const char* name, description_text& text);
+
+/// The first names in a list of names.
+bool describe_list(const char* name, description_text& text);
+
+/// Picks one of the three by the name's suffix.
+bool describe_by_kind(const char* name, description_text& text);
+
+/// The file's first bytes, whatever their signature.
+std::optional<records::text_screen_header> describe_text_screen(const char* name);
+
+} // namespace core

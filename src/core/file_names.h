@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/name_list.h"
+#include "records/settings.h"
+
+#include <string_view>
+
+namespace core {
+
+using suffix_kinds = runtime::flags<records::suffix_kind>;
+
+/// Whether the name's suffix stands in the settings' table with one of these kinds.
+bool suffix_kind_matches(std::string_view name, suffix_kinds kinds);
+
+/// Adds the plain files that match, each with its directory, until the list is full.
+void expand_wildcard(const char* specification, name_list& names);
+void expand_wildcard_by_kind(const char* specification, name_list& names, suffix_kinds kinds);
+
+/// Puts the current directory before the name. False when it cannot be read or the result does not fit.
+[[nodiscard]] bool in_current_directory(runtime::path& result, std::string_view name);
+
+} // namespace core

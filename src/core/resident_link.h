@@ -1,0 +1,54 @@
+#pragma once
+
+#include "pc/far_memory.h"
+#include "records/resident_block.h"
+#include "records/settings.h"
+
+// LVMAIN looks for the resident part once, at its start, and keeps it suspended until its end.
+
+namespace core {
+
+/// Asks for the resident part and, when it answers, copies its settings over `Data` and suspends it.
+void tsr_find();
+
+/// The remembered answer; false again after a removal. It never touches `Data`.
+bool tsr_present();
+
+/// `tsr_present`, with an error message when it is not.
+bool require_tsr();
+
+/// For after a child program, which may have resumed or removed the resident part.
+void tsr_find_again();
+
+// What follows does nothing without a resident part.
+
+/// Lets the resident part's hot keys, watch and idle work run again.
+void tsr_resume();
+
+void tsr_push_settings();
+
+/// Hands the watch, auto view and sound switches of `live_flags` over, with the method that is to pace the watch.
+void tsr_set_watch_switches(records::poll_method method);
+
+/// Acts on `install_state` at the end of a run: installs or updates the resident part, or drops one that nobody asked
+/// to stay. False when there are no settings to install it with.
+bool tsr_install_or_remove();
+
+// What follows needs a resident part.
+
+constexpr int vector_taken_over = -1;
+
+/// Answers 0, DOS's error code for memory that could not be freed, or `vector_taken_over`, in which case nothing has
+/// changed. Otherwise the resident part is gone and `install_state` says so; the settings stay.
+int tsr_remove();
+
+/// A copy of the resident block as it is now.
+records::resident_block tsr_block();
+
+/// Where the resident part keeps its own copy of this field of `Data`.
+pc::far_pointer tsr_address_of(const void* field);
+
+/// Has the resident part run the action at once, and returns when it is done.
+void tsr_request(records::pending_action action);
+
+} // namespace core
