@@ -41,10 +41,12 @@ std::uint16_t peek16(far_pointer address);
 void poke8(far_pointer address, std::uint8_t value);
 void poke16(far_pointer address, std::uint16_t value);
 
+extern "C" {
 /// Copies front to back, four bytes at a time.
 void far_copy(far_pointer target, far_pointer source, std::size_t bytes);
 void far_fill8(far_pointer target, std::uint8_t value, std::size_t count);
 void far_fill16(far_pointer target, std::uint16_t value, std::size_t count);
+}
 
 template <typename T> void far_read(T& object, far_pointer source) {
     static_assert(std::is_trivially_copyable_v<T>);

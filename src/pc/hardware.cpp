@@ -7,6 +7,20 @@
 
 namespace pc {
 
+far_pointer address_of(const void* object) {
+    // The operand tells the compiler that the object's address is out: any later call may read or change it.
+    std::uint16_t segment;
+    asm volatile("movw %%ds, %0" : "=r"(segment) : "g"(object));
+    return far_at(segment, reinterpret_cast<std::uintptr_t>(object));
+}
+
+far_pointer address_of_code(void (*code)()) {
+    // The linker makes every pointer to code a segment:offset pair, which the compiler must not reason about.
+    auto address = std::uint32_t(reinterpret_cast<std::uintptr_t>(code));
+    asm("" : "+r"(address));
+    return far_at(address >> 16, address);
+}
+
 std::uint8_t peek8(far_pointer address) {
     std::uint8_t value;
     asm volatile("movw %1, %%fs\n\tmovb %%fs:(%2), %0" : "=q"(value) : "r"(address.segment), "bSD"(address.offset));

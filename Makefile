@@ -1,0 +1,43 @@
+# The front door. CMake does the building, twice: for the host in build/host and for DOS in build/dos.
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
+
+.PHONY: dist build test bench format check-format tidy packages clean
+
+# What a user copies to a DOS disk, in build/dist.
+dist: build/host/build.ninja build/dos/build.ninja
+	@cmake --build build/host --target tools/all
+	@cmake --build build/dos
+	@find build/dos -name 'LV*.map' -exec head -qn1 {} +
+
+build: dist
+	@cmake --build build/host
+
+test: check-format build
+	@ctest --test-dir build/host -j$(JOBS) --output-on-failure
+
+bench: build
+	@build/host/bench/bench
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+tidy: build/host/build.ninja
+	@find src tools -name '*.cpp' | xargs -P$(JOBS) -n4 clang-tidy --quiet -p build/host
+
+packages:
+	@tools/install_packages.sh
+
+clean:
+	rm -rf build compile_commands.json
+
+build/host/build.ninja: | packages
+	@cmake -B build/host -G Ninja --log-level=WARNING
+	@ln -sf build/host/compile_commands.json .
+
+build/dos/build.ninja: | packages
+	@cmake -B build/dos -G Ninja --log-level=WARNING --toolchain cmake/dos_toolchain.cmake

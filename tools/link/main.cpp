@@ -1,0 +1,55 @@
+// lvlink OBJECT LAYOUT EXE MAP: makes a DOS executable, and a map of it, from a program in one relocatable object.
+
+#include "exe_file.h"
+
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+
+namespace lvlink {
+namespace {
+
+void list(std::ostream& map, const group& listed) {
+    map << '\n' << listed.name << ": " << listed.size << " bytes at " << listed.start << '\n';
+    for (const piece* item : listed.pieces)
+        map << std::setw(7) << item->position << std::setw(7) << item->size << "  " << item->name << '\n';
+}
+
+/// A summary line, then each piece's position, size and name. Data positions are offsets in the data segment.
+void write_map(std::ostream& map, const std::string& name, const program& linked) {
+    std::uint32_t code_size = 0;
+    for (const group& code : linked.code)
+        code_size += code.size;
+    map << name << ": " << code_size << " bytes of code, " << linked.data.size << " of 65536 in the data segment ("
+        << linked.stack_size << " of them stack)\n";
+    for (const group& code : linked.code)
+        list(map, code);
+    list(map, linked.data);
+}
+
+void link(const std::vector<std::filesystem::path>& paths) {
+    if (paths.size() != 4)
+        throw std::runtime_error("usage: lvlink OBJECT LAYOUT EXE MAP");
+    object_file object(paths[0]);
+    const program linked = lay_out(object, read_layout(paths[1]));
+    const bytes contents = make_exe(linked);
+
+    std::ofstream exe(paths[2], std::ios::binary);
+    exe.write(reinterpret_cast<const char*>(contents.data()), std::streamsize(contents.size()));
+    std::ofstream map(paths[3]);
+    write_map(map, paths[2].filename(), linked);
+    if (!exe.flush() || !map.flush())
+        throw std::runtime_error("cannot write " + paths[2].string() + " and its map");
+}
+
+} // namespace
+} // namespace lvlink
+
+int main(int count, char** arguments) {
+    try {
+        lvlink::link({arguments + 1, arguments + count});
+    } catch (const std::exception& error) {
+        std::cerr << "lvlink: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,150 @@
+#include "program.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+namespace lvlink {
+namespace {
+
+constexpr std::uint32_t largest_data_segment = 0x10000 - paragraph;
+
+/// Keeps objects away from offset 0, which is the null pointer.
+constexpr std::uint32_t null_guard = 4;
+
+/// Deals the pieces out to the groups by following their references.
+class dealer {
+public:
+    dealer(const object_file& object, const std::vector<layout_line>& layout) : object(object) {
+        for (const layout_line& line : layout)
+            for (const std::string& root : line.roots)
+                roots.insert(object.find(root).within);
+    }
+
+    std::vector<piece*> take_code(const layout_line& line) {
+        code.clear();
+        for (const std::string& root : line.roots)
+            take(*object.find(root).within);
+        return code;
+    }
+
+    /// Marks a piece that is placed by other means.
+    piece* set_aside(piece& label) { return *taken.insert(&label).first; }
+
+    std::vector<piece*> data_of(piece::content kind) const {
+        std::vector<piece*> chosen;
+        std::ranges::copy_if(data, std::back_inserter(chosen), [&](const piece* item) { return item->kind == kind; });
+        std::ranges::stable_sort(chosen, std::greater(), &piece::alignment);
+        return chosen;
+    }
+
+private:
+    void take(piece& item) {
+        if (!taken.insert(&item).second)
+            return;
+        (item.is_code() ? code : data).push_back(&item);
+        for (const reference& use : item.references) {
+            if (!use.target.within)
+                throw std::runtime_error(item.name + " needs " + use.symbol + ", which is not defined");
+            if (use.kind == reference::form::relative)
+                throw std::runtime_error(item.name + " has a near branch into " + use.target.within->name);
+            if (!roots.contains(use.target.within))
+                take(*use.target.within);
+        }
+    }
+
+    const object_file& object;
+    std::set<piece*> roots, taken;
+    std::vector<piece*> code, data;
+};
+
+/// Answers the position behind the last piece.
+std::uint32_t place(const std::vector<piece*>& pieces, std::uint32_t position) {
+    for (piece* item : pieces) {
+        item->position = round_up(position, item->alignment);
+        position = item->position + item->size;
+    }
+    return round_up(position, paragraph);
+}
+
+void append(std::vector<piece*>& pieces, const std::vector<piece*>& more) {
+    pieces.insert(pieces.end(), more.begin(), more.end());
+}
+
+class linker {
+public:
+    linker(object_file& object, const std::vector<layout_line>& layout)
+        : object(object), layout(layout), pieces(object, layout) {}
+
+    program run() {
+        // All labels exist before any reference is followed.
+        for (const layout_line& line : layout)
+            if (line.kind == layout_line::form::code)
+                result.code.push_back({line.name, {code_label(line.name + "_start"), code_label(line.name + "_end")}});
+
+        auto code = result.code.begin();
+        for (const layout_line& line : layout) {
+            if (line.kind == layout_line::form::code) {
+                const std::vector<piece*> taken = pieces.take_code(line);
+                code->pieces.insert(code->pieces.end() - 1, taken.begin(), taken.end());
+                ++code;
+            }
+        }
+
+        code = result.code.begin();
+        for (const layout_line& line : layout) {
+            if (line.kind == layout_line::form::code)
+                place_code(*code++);
+            else
+                place_data(line.stack_size);
+        }
+        result.entry = object.find("_start");
+        return result;
+    }
+
+private:
+    piece* label(const std::string& name, piece::content kind, std::uint32_t alignment) {
+        piece* made = pieces.set_aside(object.define_label(name, kind));
+        made->alignment = alignment;
+        return made;
+    }
+
+    piece* code_label(const std::string& name) { return label(name, piece::content::code, paragraph); }
+
+    void place_code(group& code) {
+        code.start = result.memory_size;
+        result.memory_size = place(code.pieces, code.start);
+        code.size = result.memory_size - code.start;
+    }
+
+    void place_data(std::uint32_t stack_size) {
+        group& data = result.data;
+        stack_bottom->size = result.stack_size = stack_size;
+        data.name = "data";
+        data.pieces = pieces.data_of(piece::content::data);
+        data.pieces.push_back(zeroed_data_start);
+        append(data.pieces, pieces.data_of(piece::content::zeros));
+        append(data.pieces, {stack_bottom, stack_top});
+
+        data_segment_start->position = data.start = result.memory_size;
+        data.size = place(data.pieces, null_guard);
+        if (data.size > largest_data_segment)
+            throw std::runtime_error("the data segment is full: " + std::to_string(data.size) + " bytes");
+        result.memory_size += data.size;
+    }
+
+    object_file& object;
+    const std::vector<layout_line>& layout;
+    dealer pieces;
+    piece* data_segment_start = code_label("data_segment_start");
+    piece* zeroed_data_start = label("zeroed_data_start", piece::content::zeros, 1);
+    piece* stack_bottom = label("stack_bottom", piece::content::zeros, 4);
+    piece* stack_top = label("stack_top", piece::content::zeros, paragraph);
+    program result;
+};
+
+} // namespace
+
+program lay_out(object_file& object, const std::vector<layout_line>& layout) { return linker(object, layout).run(); }
+
+} // namespace lvlink
