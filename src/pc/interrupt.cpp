@@ -2,13 +2,13 @@
 
 namespace pc {
 
-registers call(service number, unsigned ax, unsigned bx, unsigned cx, unsigned dx) {
+[[gnu::noinline]] registers call(service number, unsigned ax, unsigned bx, unsigned cx, unsigned dx) {
     registers values{std::uint16_t(ax), std::uint16_t(bx), std::uint16_t(cx), std::uint16_t(dx)};
     interrupt(number, values);
     return values;
 }
 
-registers call_dos(unsigned ax, far_pointer ds_dx, unsigned cx, unsigned bx) {
+[[gnu::noinline]] registers call_dos(unsigned ax, far_pointer ds_dx, unsigned cx, unsigned bx) {
     registers values{std::uint16_t(ax), std::uint16_t(bx), std::uint16_t(cx), ds_dx.offset};
     values.ds = ds_dx.segment;
     interrupt(service::dos, values);
