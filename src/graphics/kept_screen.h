@@ -1,0 +1,33 @@
+#pragma once
+
+#include "graphics/adaptor_state.h"
+#include "graphics/surface.h"
+
+namespace graphics {
+
+/// The graphics screen of an interrupted program in the chosen display type: pixels, palette and adaptor state.
+/// It outlives the scopes that keep and restore it, so `release` ends it. What picture.h says about EMS holds here too.
+class kept_screen {
+public:
+    [[nodiscard]] bool keep_in_ems();
+
+    /// `name` must stay as it is until the last `restore`. A failure leaves no file.
+    [[nodiscard]] bool keep_in_file(const char* name);
+
+    /// Chooses the display type again, enters its mode and puts everything back, any number of times.
+    [[nodiscard]] bool restore() const;
+
+    /// Gives the EMS back; a file stays.
+    void release();
+
+private:
+    surface pixels;
+    const char* file_name = nullptr;
+    adaptor_state state = {};
+    std::uint8_t display_type = 0;
+    std::uint8_t bios_mode = 0;
+
+    void keep_mode();
+};
+
+} // namespace graphics

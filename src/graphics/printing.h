@@ -1,0 +1,28 @@
+#pragma once
+
+#include "graphics/geometry.h"
+#include "records/printer.h"
+
+#include <cstdint>
+
+namespace graphics {
+
+/// Every job resets the printer first.
+struct print_job {
+    std::uint8_t port; ///< 0 for LPT1
+    records::printer_kind printer;
+    records::print_quality quality;
+    records::print_scale scale;
+    point margin; ///< where the top left pixel goes, in printer dots
+    bool eject;
+};
+
+enum class print_result : std::uint8_t { done, unreadable, not_two_color, not_ready, cancelled };
+
+/// Prints the dark pixels of a two-colour PCX file. Esc cancels.
+[[nodiscard]] print_result send_pcx_to_printer(const char* name, const print_job& job);
+
+/// Prints the lit pixels of a two-colour screen. Esc cancels.
+[[nodiscard]] print_result send_screen_to_printer(const print_job& job);
+
+} // namespace graphics
