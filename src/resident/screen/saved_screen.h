@@ -1,0 +1,18 @@
+#pragma once
+
+#include "runtime/scope.h"
+
+namespace resident {
+
+/// Brings the interrupted program's screen back at the end of the scope: mode, contents, colours and cursor.
+/// These nest. Only the outermost takes a copy, and each of them puts that copy back.
+class saved_screen : runtime::pinned {
+public:
+    saved_screen();
+    ~saved_screen();
+
+    /// Puts the screen back now and keeps the copy. Only while a `saved_screen` lives.
+    static void put_back();
+};
+
+} // namespace resident

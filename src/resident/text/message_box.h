@@ -1,0 +1,33 @@
+#pragma once
+
+#include "pc/video.h"
+#include "runtime/flags.h"
+
+#include <cstdint>
+
+namespace resident {
+
+enum class box_option : std::uint8_t {
+    error = 0x01,     ///< in the error colours
+    no_wait = 0x10,   ///< without the line that asks for Esc
+    silent = 0x20,    ///< without the opening and closing sounds
+    no_margin = 0x40, ///< the text starts in the very corner
+    placed = 0x80,    ///< at `corner`, not centred
+};
+
+struct box_style {
+    runtime::flags<box_option> options;
+    std::uint8_t width; ///< inside the frame; the box grows for a longer line and shrinks to fit the screen
+    pc::cell_position corner{};
+};
+
+/// Shows one or two lines. The box stays until the caller restores the screen.
+/// With the warning messages switched off nothing is shown and nothing waits.
+void message_box(box_style style, const char* first_line, const char* second_line = nullptr);
+
+/// A message box over a saved screen, which is put back afterwards.
+void report(box_style style, const char* message, const char* name);
+
+void report_file_error(const char* message, const char* name);
+
+} // namespace resident

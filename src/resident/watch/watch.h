@@ -1,0 +1,27 @@
+#pragma once
+
+#include "pc/video.h"
+#include "records/watch.h"
+
+#include <optional>
+
+namespace resident {
+
+/// Searches a text screen for the watch strings, highlights the names beside them and acts on a new first name.
+void watch_scan();
+
+/// A scan with auto view switched on for its duration.
+void instant_watch();
+
+// The walk over the triggers whose names the last scan marked. Null ends it.
+
+const records::trigger_item* first_found_trigger();
+const records::trigger_item* next_found_trigger();
+
+/// Puts the trigger's name, as the screen shows it now, into `view_file` and its layout into `view_layout`.
+void take_trigger_name(const records::trigger_item& trigger);
+
+/// The cell at which the last scan located a name, if it found one.
+std::optional<pc::cell_position> located_name_cell();
+
+} // namespace resident
