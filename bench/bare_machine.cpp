@@ -9,7 +9,7 @@ namespace {
 figures measure() {
     timed_machine pc;
     pc.boot();
-    return {{"a key echoed at the prompt", pc.time_key("Space"), "ms"},
+    return {{"a program that makes 70,000 BIOS calls", pc.time_command("EXERCISE P"), "ms"},
             {"an INT 21h call", pc.instructions_per_call(0x21, 0x3000), "instructions"},
             {"an INT 16h status call", pc.instructions_per_call(0x16, 0x0100), "instructions"}};
 }
