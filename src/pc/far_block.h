@@ -10,6 +10,10 @@
 namespace pc {
 
 unsigned largest_free_paragraphs();
+
+/// The segment of a new block as near the top of memory as it can be, or 0.
+std::uint16_t allocate_highest(std::size_t bytes);
+
 bool resize_memory(std::uint16_t segment, unsigned paragraphs);
 dos_error free_memory(std::uint16_t segment);
 

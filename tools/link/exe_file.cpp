@@ -1,7 +1,8 @@
 #include "exe_file.h"
 
+#include "overlays.h"
+
 #include <algorithm>
-#include <cstring>
 
 namespace lvlink {
 namespace {
@@ -30,20 +31,16 @@ struct exe_header {
 };
 static_assert(sizeof(exe_header) == 28);
 
-template <typename Value> void store(bytes& target, std::size_t position, const Value& value) {
-    target.resize(std::max(target.size(), position + sizeof value));
-    std::memcpy(&target[position], &value, sizeof value);
-}
-
 /// Every address in a piece of code has the same segment: the paragraph in which the piece begins.
 far_address address_in(std::uint32_t piece_position, std::uint32_t offset) {
     return {std::uint16_t(piece_position % paragraph + offset), std::uint16_t(piece_position / paragraph)};
 }
 
-/// What DOS loads, and the segment words in it to which DOS adds the segment that it loads at.
+/// Bytes that are loaded together, and the positions of the segment words in them, which the loader has to complete.
 struct load_image {
     bytes contents;
-    std::vector<far_address> relocations;
+    std::vector<std::uint32_t> program_relocations;
+    std::vector<std::uint32_t> overlay_relocations;
 
     void add(const piece& item, std::uint32_t position) {
         if (item.contents.empty())
@@ -62,7 +59,8 @@ struct load_image {
             store(contents, position, target.is_code() ? code.offset : std::uint16_t(target.position + offset));
         } else if (target.is_code()) {
             store(contents, position, code);
-            relocations.push_back(address_in(position + offsetof(far_address, segment), 0));
+            (target.is_overlaid ? overlay_relocations : program_relocations)
+                .push_back(position + offsetof(far_address, segment));
         } else {
             store(contents, position, target.position + offset);
         }
@@ -80,30 +78,57 @@ load_image make_image(const program& linked) {
     return image;
 }
 
-} // namespace
+bytes make_overlay(const group& overlay, std::uint32_t overlay_size) {
+    load_image image;
+    for (const piece* function : overlay.pieces)
+        image.add(*function, function->position);
+    store(image.contents, 0,
+          overlay_header{std::uint16_t(image.contents.size()), std::uint16_t(image.overlay_relocations.size()),
+                         std::uint16_t(image.program_relocations.size())});
+    for (const auto* relocations : {&image.overlay_relocations, &image.program_relocations})
+        for (const std::uint32_t position : *relocations)
+            store(image.contents, image.contents.size(), std::uint16_t(position));
+    image.contents.resize(overlay_size);
+    return image.contents;
+}
 
-bytes make_exe(const program& linked) {
-    const load_image image = make_image(linked);
-    const std::uint32_t header_size =
-        round_up(sizeof(exe_header) + image.relocations.size() * sizeof(far_address), paragraph);
-    const std::uint32_t file_size = header_size + image.contents.size();
+bytes make_header(const program& linked, const load_image& image) {
+    bytes header(sizeof(exe_header));
+    for (const std::uint32_t position : image.program_relocations)
+        store(header, header.size(), address_in(position, 0));
+    header.resize(round_up(header.size(), paragraph));
+
+    const std::uint32_t loaded_size = header.size() + image.contents.size();
     // Asking for no extra memory at all would make DOS load the program at the top of the free memory.
     const std::uint16_t extra = std::max<std::size_t>((linked.memory_size - image.contents.size()) / paragraph, 1);
-
-    bytes file(header_size);
-    store(file, 0,
-          exe_header{.last_page_bytes = std::uint16_t(file_size % page_size),
-                     .pages = std::uint16_t(round_up(file_size, page_size) / page_size),
-                     .relocation_count = std::uint16_t(image.relocations.size()),
-                     .header_paragraphs = std::uint16_t(header_size / paragraph),
+    store(header, 0,
+          exe_header{.last_page_bytes = std::uint16_t(loaded_size % page_size),
+                     .pages = std::uint16_t(round_up(loaded_size, page_size) / page_size),
+                     .relocation_count = std::uint16_t(image.program_relocations.size()),
+                     .header_paragraphs = std::uint16_t(header.size() / paragraph),
                      .least_extra_paragraphs = extra,
                      .most_extra_paragraphs = extra,
                      .stack_segment = std::uint16_t(linked.data.start / paragraph),
                      .stack_pointer = std::uint16_t(linked.data.size),
                      .entry = address_in(linked.entry.within->position, linked.entry.offset)});
-    for (std::size_t i = 0; i < image.relocations.size(); ++i)
-        store(file, sizeof(exe_header) + i * sizeof(far_address), image.relocations[i]);
-    file.insert(file.end(), image.contents.begin(), image.contents.end());
+    return header;
+}
+
+void append(bytes& file, const bytes& more) { file.insert(file.end(), more.begin(), more.end()); }
+
+} // namespace
+
+bytes make_exe(const program& linked) {
+    load_image image = make_image(linked);
+    bytes file = make_header(linked, image);
+    if (linked.overlay_directory)
+        store(image.contents, linked.data.start + linked.overlay_directory->position,
+              overlay_directory{std::uint32_t(file.size() + image.contents.size()), std::uint16_t(linked.overlay_size),
+                                std::uint16_t(linked.overlays.size())});
+    append(file, image.contents);
+    // The header does not count the overlays, so DOS leaves them in the file.
+    for (const group& overlay : linked.overlays)
+        append(file, make_overlay(overlay, linked.overlay_size));
     return file;
 }
 

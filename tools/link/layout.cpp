@@ -6,22 +6,28 @@
 #include <stdexcept>
 
 namespace lvlink {
+namespace {
+
+layout_line understand(const std::vector<std::string>& words) {
+    const bool has_list = words.size() >= 3 && words[1].ends_with(':');
+    if (has_list && words[0] == "code")
+        return {layout_line::form::code, words[1].substr(0, words[1].size() - 1), {words.begin() + 2, words.end()}};
+    if (has_list && words[0] == "overlays")
+        return {layout_line::form::overlays, "", {words.begin() + 2, words.end()}, std::uint32_t(std::stoul(words[1]))};
+    if (words.size() == 3 && words[0] == "data" && words[1] == "stack")
+        return {layout_line::form::data, "", {}, std::uint32_t(std::stoul(words[2]))};
+    throw std::runtime_error("cannot understand the layout line that begins with " + words[0]);
+}
+
+} // namespace
 
 std::vector<layout_line> read_layout(const std::filesystem::path& path) {
     std::ifstream file(path);
     std::vector<layout_line> lines;
     for (std::string line; std::getline(file, line);) {
         std::istringstream text(line.substr(0, line.find('#')));
-        const std::vector<std::string> words(std::istream_iterator<std::string>(text), {});
-        if (words.empty())
-            continue;
-        if (words.size() >= 3 && words[0] == "code" && words[1].ends_with(':'))
-            lines.push_back(
-                {layout_line::form::code, words[1].substr(0, words[1].size() - 1), {words.begin() + 2, words.end()}});
-        else if (words.size() == 3 && words[0] == "data" && words[1] == "stack")
-            lines.push_back({layout_line::form::data, "data", {}, std::uint32_t(std::stoul(words[2]))});
-        else
-            throw std::runtime_error(path.string() + ": cannot understand \"" + line + '"');
+        if (const std::vector<std::string> words(std::istream_iterator<std::string>(text), {}); !words.empty())
+            lines.push_back(understand(words));
     }
     return lines;
 }

@@ -15,15 +15,22 @@ void list(std::ostream& map, const group& listed) {
         map << std::setw(7) << item->position << std::setw(7) << item->size << "  " << item->name << '\n';
 }
 
+std::uint32_t size_of(const std::vector<group>& groups) {
+    std::uint32_t size = 0;
+    for (const group& counted : groups)
+        size += counted.size;
+    return size;
+}
+
 /// A summary line, then each piece's position, size and name. Data positions are offsets in the data segment.
 void write_map(std::ostream& map, const std::string& name, const program& linked) {
-    std::uint32_t code_size = 0;
-    for (const group& code : linked.code)
-        code_size += code.size;
-    map << name << ": " << code_size << " bytes of code, " << linked.data.size << " of 65536 in the data segment ("
-        << linked.stack_size << " of them stack)\n";
-    for (const group& code : linked.code)
-        list(map, code);
+    map << name << ": " << size_of(linked.code) << " bytes of code";
+    if (!linked.overlays.empty())
+        map << " and " << size_of(linked.overlays) << " in " << linked.overlays.size() << " overlays";
+    map << ", " << linked.data.size << " of 65536 in the data segment (" << linked.stack_size << " of them stack)\n";
+    for (const std::vector<group>* groups : {&linked.code, &linked.overlays})
+        for (const group& code : *groups)
+            list(map, code);
     list(map, linked.data);
 }
 

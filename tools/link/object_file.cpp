@@ -1,6 +1,5 @@
 #include "object_file.h"
 
-#include <cstring>
 #include <cxxabi.h>
 #include <elf.h>
 #include <fstream>
@@ -67,6 +66,7 @@ reference::form form_of(const Elf32_Rel& relocation) {
     switch (ELF32_R_TYPE(relocation.r_info)) {
     case R_386_16: return reference::form::word;
     case R_386_32: return reference::form::double_word;
+    case R_386_GOTOFF: return reference::form::call;
     default: return reference::form::relative;
     }
 }
@@ -78,8 +78,8 @@ template <typename Number> Number number_at(const piece& holder, std::uint32_t o
 }
 
 std::int32_t addend_at(const piece& holder, std::uint32_t offset, reference::form kind) {
-    return kind == reference::form::double_word ? number_at<std::int32_t>(holder, offset)
-                                                : number_at<std::int16_t>(holder, offset);
+    const bool is_wide = kind == reference::form::double_word || kind == reference::form::call;
+    return is_wide ? number_at<std::int32_t>(holder, offset) : number_at<std::int16_t>(holder, offset);
 }
 
 } // namespace
@@ -114,7 +114,7 @@ object_file::object_file(const std::filesystem::path& path) {
 }
 
 piece& object_file::define_label(const std::string& name, piece::content kind) {
-    piece& label = labels.emplace(name, piece{name, kind}).first->second;
+    piece& label = labels.emplace_back(piece{name, kind});
     for (auto& [index, section] : sections)
         for (reference& use : section.references)
             if (!use.target.within && use.symbol == name)

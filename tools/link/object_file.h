@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -9,6 +12,16 @@
 namespace lvlink {
 
 using bytes = std::vector<std::uint8_t>;
+
+constexpr std::uint32_t paragraph = 16;
+
+constexpr std::uint32_t round_up(std::uint32_t value, std::uint32_t step) { return (value + step - 1) / step * step; }
+
+/// Puts a value's bytes at a position, making room for them.
+template <typename Value> void store(bytes& target, std::size_t position, const Value& value) {
+    target.resize(std::max(target.size(), position + sizeof value));
+    std::memcpy(&target[position], &value, sizeof value);
+}
 
 struct piece;
 
@@ -20,7 +33,7 @@ struct location {
 
 /// Bytes of a piece that are to hold an address.
 struct reference {
-    enum class form { word, double_word, relative };
+    enum class form { word, double_word, call, relative };
 
     std::uint32_t at;
     form kind;
@@ -40,7 +53,8 @@ struct piece {
     bytes contents;
     std::vector<reference> references;
 
-    std::uint32_t position = 0; ///< code: in the image; data: in the data segment
+    std::uint32_t position = 0; ///< in the image, the piece's overlay or the data segment
+    bool is_overlaid = false;
 
     bool is_code() const { return kind == content::code; }
 };
@@ -57,7 +71,7 @@ public:
 
 private:
     std::map<std::size_t, piece> sections;
-    std::map<std::string, piece> labels;
+    std::deque<piece> labels;
     std::map<std::string, location> symbols;
 };
 

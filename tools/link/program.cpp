@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include "overlays.h"
+
 #include <algorithm>
 #include <set>
 #include <stdexcept>
@@ -17,13 +19,14 @@ class dealer {
 public:
     dealer(const object_file& object, const std::vector<layout_line>& layout) : object(object) {
         for (const layout_line& line : layout)
-            for (const std::string& root : line.roots)
-                roots.insert(object.find(root).within);
+            if (line.kind == layout_line::form::code)
+                for (const std::string& root : line.words)
+                    roots.insert(object.find(root).within);
     }
 
     std::vector<piece*> take_code(const layout_line& line) {
         code.clear();
-        for (const std::string& root : line.roots)
+        for (const std::string& root : line.words)
             take(*object.find(root).within);
         return code;
     }
@@ -81,23 +84,8 @@ public:
         for (const layout_line& line : layout)
             if (line.kind == layout_line::form::code)
                 result.code.push_back({line.name, {code_label(line.name + "_start"), code_label(line.name + "_end")}});
-
-        auto code = result.code.begin();
-        for (const layout_line& line : layout) {
-            if (line.kind == layout_line::form::code) {
-                const std::vector<piece*> taken = pieces.take_code(line);
-                code->pieces.insert(code->pieces.end() - 1, taken.begin(), taken.end());
-                ++code;
-            }
-        }
-
-        code = result.code.begin();
-        for (const layout_line& line : layout) {
-            if (line.kind == layout_line::form::code)
-                place_code(*code++);
-            else
-                place_data(line.stack_size);
-        }
+        deal_code();
+        place_all();
         result.entry = object.find("_start");
         return result;
     }
@@ -111,6 +99,30 @@ private:
 
     piece* code_label(const std::string& name) { return label(name, piece::content::code, paragraph); }
 
+    void deal_code() {
+        auto code = result.code.begin();
+        for (const layout_line& line : layout) {
+            if (line.kind == layout_line::form::code) {
+                const std::vector<piece*> taken = pieces.take_code(line);
+                code->pieces.insert(code->pieces.end() - 1, taken.begin(), taken.end());
+                ++code;
+            }
+        }
+        for (const layout_line& line : layout)
+            if (line.kind == layout_line::form::overlays)
+                make_overlays(object, line, pieces.data_of(piece::content::data), result);
+    }
+
+    void place_all() {
+        auto code = result.code.begin();
+        for (const layout_line& line : layout) {
+            if (line.kind == layout_line::form::code)
+                place_code(*code++);
+            else if (line.kind == layout_line::form::data)
+                place_data(line.size);
+        }
+    }
+
     void place_code(group& code) {
         code.start = result.memory_size;
         result.memory_size = place(code.pieces, code.start);
@@ -122,6 +134,11 @@ private:
         stack_bottom->size = result.stack_size = stack_size;
         data.name = "data";
         data.pieces = pieces.data_of(piece::content::data);
+        if (!result.overlays.empty()) {
+            directory->size = sizeof(overlay_directory);
+            directory->contents.resize(directory->size);
+            result.overlay_directory = data.pieces.emplace_back(directory);
+        }
         data.pieces.push_back(zeroed_data_start);
         append(data.pieces, pieces.data_of(piece::content::zeros));
         append(data.pieces, {stack_bottom, stack_top});
@@ -137,6 +154,7 @@ private:
     const std::vector<layout_line>& layout;
     dealer pieces;
     piece* data_segment_start = code_label("data_segment_start");
+    piece* directory = label("overlay_directory", piece::content::data, alignof(overlay_directory));
     piece* zeroed_data_start = label("zeroed_data_start", piece::content::zeros, 1);
     piece* stack_bottom = label("stack_bottom", piece::content::zeros, 4);
     piece* stack_top = label("stack_top", piece::content::zeros, paragraph);

@@ -9,10 +9,6 @@
 
 namespace lvlink {
 
-constexpr std::uint32_t paragraph = 16;
-
-constexpr std::uint32_t round_up(std::uint32_t value, std::uint32_t step) { return (value + step - 1) / step * step; }
-
 /// Pieces that lie together, from a paragraph boundary on.
 struct group {
     std::string name;
@@ -24,10 +20,13 @@ struct group {
 /// A program with every piece that it needs in its place.
 struct program {
     std::vector<group> code;
+    std::vector<group> overlays;
+    std::uint32_t overlay_size = 0; ///< of each, in the file and in memory
     group data;
     std::uint32_t stack_size = 0;
     std::uint32_t memory_size = 0;
     location entry;
+    const piece* overlay_directory = nullptr;
 };
 
 program lay_out(object_file& object, const std::vector<layout_line>& layout);

@@ -1,0 +1,105 @@
+#include "overlays.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace lvlink {
+namespace {
+
+/// A far call of the overlay manager, which finds what follows through its return address.
+struct [[gnu::packed]] stub_code {
+    std::uint8_t far_call = 0x9A;
+    std::uint32_t manager = 0;
+    std::uint16_t offset;
+    std::uint8_t overlay;
+};
+
+/// The code, and a relocation for each segment in it.
+std::uint32_t room_for(const piece& function) {
+    const auto holds_segment = [](const reference& use) { return use.target.within->is_code(); };
+    return function.size + sizeof(std::uint16_t) * std::ranges::count_if(function.references, holds_segment);
+}
+
+class overlay_maker {
+public:
+    overlay_maker(object_file& object, program& linked) : object(object), linked(linked) {}
+
+    /// The functions come with callees right behind their first caller, so filling in order keeps them together.
+    void add(piece& function) {
+        const std::uint32_t room = room_for(function);
+        if (sizeof(overlay_header) + room > linked.overlay_size)
+            throw std::runtime_error(function.name + " is larger than an overlay");
+        if (room > room_left) {
+            linked.overlays.push_back(
+                {"overlay " + std::to_string(linked.overlays.size()), {}, 0, sizeof(overlay_header)});
+            room_left = linked.overlay_size - sizeof(overlay_header);
+        }
+        group& overlay = linked.overlays.back();
+        overlay.pieces.push_back(&function);
+        function.is_overlaid = true;
+        function.position = overlay.size;
+        overlay.size += function.size;
+        room_left -= room;
+        overlay_of[&function] = linked.overlays.size() - 1;
+    }
+
+    void lead_through_stubs(const std::vector<piece*>& holders) {
+        for (piece* holder : holders)
+            for (reference& use : holder->references)
+                if (use.target.within->is_overlaid && !is_call_within_overlay(*holder, use))
+                    use = {use.at, use.kind, use.symbol, {&stub_for(*use.target.within)}, 0};
+    }
+
+    std::vector<piece*> stubs;
+
+private:
+    bool is_call_within_overlay(const piece& holder, const reference& use) const {
+        return use.kind == reference::form::call && holder.is_overlaid &&
+               overlay_of.at(&holder) == overlay_of.at(use.target.within);
+    }
+
+    piece& stub_for(const piece& function) {
+        piece*& stub = stub_of[&function];
+        if (!stub) {
+            stub = &object.define_label("stub of " + function.name, piece::content::code);
+            store(stub->contents, 0,
+                  stub_code{.offset = std::uint16_t(function.position), .overlay = overlay_of.at(&function)});
+            stub->size = sizeof(stub_code);
+            stub->references = {
+                {offsetof(stub_code, manager), reference::form::call, "", object.find("overlay_entry")}};
+            stubs.push_back(stub);
+        }
+        return *stub;
+    }
+
+    object_file& object;
+    program& linked;
+    std::uint32_t room_left = 0;
+    std::map<const piece*, std::uint8_t> overlay_of;
+    std::map<const piece*, piece*> stub_of;
+};
+
+} // namespace
+
+void make_overlays(object_file& object, const layout_line& line, const std::vector<piece*>& data, program& linked) {
+    const auto is_named = [&](const piece* function) {
+        return std::ranges::any_of(
+            line.words, [&](const std::string& word) { return function->name.find(word) != std::string::npos; });
+    };
+    std::vector<piece*>& staying = linked.code.back().pieces;
+    linked.overlay_size = round_up(line.size, paragraph);
+
+    overlay_maker maker(object, linked);
+    for (piece* function : staying)
+        if (is_named(function))
+            maker.add(*function);
+    std::erase_if(staying, is_named);
+
+    for (const std::vector<group>* groups : {&linked.code, &linked.overlays})
+        for (const group& holders : *groups)
+            maker.lead_through_stubs(holders.pieces);
+    maker.lead_through_stubs(data);
+    staying.insert(staying.end() - 1, maker.stubs.begin(), maker.stubs.end());
+}
+
+} // namespace lvlink
