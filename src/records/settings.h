@@ -84,6 +84,9 @@ struct settings_body {
 
     std::span<const suffix_entry> suffixes() const { return {suffix.data(), suffix_count}; }
 
+    /// The first entry that has the file name's suffix, or null.
+    const suffix_entry* suffix_of(std::string_view name) const;
+
     /// How the watch is paced while it is switched on, and `none` while it is off.
     poll_method watch_method() const {
         return general_options.has(option::watch) ? watch_options.int_no : poll_method::none;

@@ -16,6 +16,7 @@ template <typename Flag> struct flags {
 
     constexpr bool has(Flag flag) const { return bits & storage(flag); }
     constexpr bool has_any(flags others) const { return bits & others.bits; }
+    constexpr bool has_all(flags others) const { return (bits & others.bits) == others.bits; }
     constexpr bool none() const { return bits == 0; }
 
     constexpr void set(Flag flag) { bits |= storage(flag); }

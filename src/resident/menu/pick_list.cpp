@@ -1,0 +1,112 @@
+#include "resident/menu/pick_list.h"
+
+#include "records/settings.h"
+#include "resident/kernel/key_wait.h"
+#include "resident/menu/dialog.h"
+#include "resident/text/sounds.h"
+#include "runtime/ascii.h"
+
+#include <algorithm>
+
+namespace resident {
+namespace {
+
+using pc::scan_code;
+
+constexpr char pointer_character = '\x10';
+constexpr pc::cell_position off_screen{0xFF, 0xFF};
+
+/// Drops the cursor keys that were typed ahead, so that the highlight stops when a held key is let go.
+pc::key fresh_key() {
+    for (auto waiting = pc::waiting_key(); waiting && waiting->is_extended(); waiting = pc::waiting_key())
+        pc::read_key();
+    return next_key();
+}
+
+bool is_command(pc::key key) {
+    return key.is_extended() ? key.scan >= scan_code::q && key.scan <= scan_code::m : std::uint8_t(key.character) < ' ';
+}
+
+} // namespace
+
+pc::key pick_list::choose() {
+    draw();
+    for (;;) {
+        move_cursor_to(off_screen);
+        const pc::key key = fresh_key();
+        if (key.is_escape() || key.is_enter() || (kind == style::browser && is_command(key)))
+            return key;
+        if (key.is_extended(scan_code::f1)) {
+            explain(help_identifier);
+            draw();
+        } else if (!(key.is_extended() ? move(key.scan) : move_to_letter(key.character))) {
+            play_sound(sound::click);
+        } else if (!key.is_extended() && kind == style::menu) {
+            return key;
+        } else {
+            draw_items();
+        }
+    }
+}
+
+void pick_list::draw() {
+    draw_frame(area, Data.color_scheme.menus.border);
+    fill_box(area, Data.color_scheme.menus.border);
+    draw_items();
+}
+
+void pick_list::draw_items() {
+    // The list may have become shorter since it was last shown.
+    selected = std::max(std::min(selected, count - 1), 0);
+    top = std::clamp(top, selected - area.height + 1, selected);
+    for (int item = top; item < count && item < top + area.height; ++item)
+        draw_item(item);
+}
+
+void pick_list::draw_item(int item) const {
+    const bool current = item == selected;
+    const std::uint8_t attribute = current ? Data.color_scheme.menus.current : Data.color_scheme.menus.fields;
+    pc::cell_position place{area.corner.column, std::uint8_t(area.corner.row + item - top)};
+    write_run(place, {current ? pointer_character : ' ', attribute});
+    ++place.column;
+    place = write_string(place, label_of(item).c_str(), attribute);
+    write_run(place, {' ', attribute}, area.corner.column + area.width - place.column);
+}
+
+bool pick_list::move(scan_code key) {
+    switch (key) {
+    case scan_code::up: return step_to(selected - 1);
+    case scan_code::down: return step_to(selected + 1);
+    case scan_code::home: return step_to(0);
+    case scan_code::end: return step_to(count - 1);
+    case scan_code::page_up: return turn_page(-area.height);
+    case scan_code::page_down: return turn_page(area.height);
+    default: return false;
+    }
+}
+
+bool pick_list::step_to(int item) {
+    if (item < 0 || item >= count)
+        return false;
+    selected = item;
+    return true;
+}
+
+/// The highlight keeps its row, unless less than a page is left.
+bool pick_list::turn_page(int distance) {
+    if (!step_to(selected + distance))
+        return step_to(distance < 0 ? 0 : count - 1);
+    top = std::clamp(top + distance, 0, count - area.height);
+    return true;
+}
+
+bool pick_list::move_to_letter(char letter) {
+    for (int step = 1; step <= count; ++step) {
+        const int item = (selected + step) % count;
+        if (runtime::to_upper(label_of(item)[0]) == runtime::to_upper(letter))
+            return step_to(item);
+    }
+    return false;
+}
+
+} // namespace resident
