@@ -14,6 +14,7 @@ enum function : std::uint16_t {
     place_cursor = 0x0200,
     select_page = 0x0500,
     write_with_attribute = 0x0900,
+    load_font = 0x1100,
     load_8x8_text_font = 0x1112,
 };
 
@@ -35,6 +36,11 @@ std::uint8_t video_mode() { return peek8(bios_data::video_mode) & ~keep_memory_b
 void set_video_mode(std::uint8_t mode) { call_video(set_mode | mode); }
 
 void load_small_text_font() { call_video(load_8x8_text_font); }
+
+void load_graphics_font(graphics_font font) {
+    constexpr unsigned rows_25 = 2;
+    call_video(load_font | unsigned(font), rows_25);
+}
 
 std::uint8_t active_page() { return peek8(bios_data::active_page); }
 

@@ -40,6 +40,11 @@ void set_video_mode(std::uint8_t mode);
 /// Changes an EGA text screen to 43 rows and a VGA one to 50.
 void load_small_text_font();
 
+enum class graphics_font : std::uint8_t { rom_8x14 = 0x22, rom_8x8 = 0x23, rom_8x16 = 0x24 };
+
+/// Picks the font in which an EGA's or VGA's BIOS writes until the graphics mode ends.
+void load_graphics_font(graphics_font font);
+
 std::uint8_t active_page();
 void set_active_page(std::uint8_t page);
 

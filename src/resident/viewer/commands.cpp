@@ -1,0 +1,195 @@
+#include "records/pcx_header.h"
+#include "records/settings.h"
+#include "resident/grab/text_screen_file.h"
+#include "resident/kernel/key_wait.h"
+#include "resident/screen/saved_screen.h"
+#include "resident/screen/screen_state.h"
+#include "resident/text/drawing.h"
+#include "resident/text/message_box.h"
+#include "resident/viewer/layouts.h"
+#include "resident/viewer/name_lists.h"
+#include "resident/viewer/picture_files.h"
+#include "resident/viewer/printing.h"
+#include "resident/viewer/view.h"
+#include "resident/viewer/viewer.h"
+#include "resident/watch/screen_words.h"
+#include "resident/watch/watch.h"
+
+#include <optional>
+
+namespace resident {
+namespace {
+
+using namespace viewer;
+using records::suffix_kind;
+
+/// What `Data.view_file` holds.
+enum class name_form { none, to_look_up, complete };
+
+/// What a picture's header tells.
+struct picture_facts {
+    extent size;
+    extent resolution;
+    int bits;
+};
+
+/// The full name of the file that is being viewed.
+constinit runtime::path work_name;
+
+/// Reports a failure itself.
+[[gnu::noinline]] bool read_picture_header(picture_facts& picture) {
+    records::pcx_header header;
+    if (!records::pcx_read_header(work_name.c_str(), header)) {
+        report_file_error("Error reading PCX header in file", work_name.c_str());
+        return false;
+    }
+    picture = {{header.width(), header.height()}, {header.hres, header.vres}, header.depth()};
+    return true;
+}
+
+/// Fills `work_name`. Reports a failure itself.
+file_kind find_file(name_form name) {
+    work_name = Data.view_file;
+    const file_kind kind =
+        name == name_form::complete ? classify_picture_name(work_name) : find_picture_file(Data.view_file, work_name);
+    if (!kind)
+        report_file_error("Cannot find PCX file", Data.view_file.c_str());
+    return kind;
+}
+
+/// Takes the name of this trigger or, where the screen shows a blank by now, of a later one.
+bool take_marked_name(const records::trigger_item* trigger) {
+    for (; trigger; trigger = next_found_trigger()) {
+        take_trigger_name(*trigger);
+        if (Data.view_file[0] != ' ')
+            return true;
+    }
+    return false;
+}
+
+void report_nothing_marked() { report_file_error("No PCX file is marked on the screen", Data.view_file.c_str()); }
+
+name_form take_handed_over_name() { return next_handed_over_name() ? name_form::complete : name_form::none; }
+
+name_form take_next_name(list_file_walk& list) {
+    if (list.next_name())
+        return name_form::to_look_up;
+    if (!Data.view_list.is_null())
+        return take_handed_over_name();
+    return take_marked_name(next_found_trigger()) ? name_form::to_look_up : name_form::none;
+}
+
+// These two answer whether to go on to the next name.
+
+bool view_picture_file(view_options options) {
+    picture_facts picture;
+    if (!read_picture_header(picture))
+        return false;
+    records::layout_record* const layout =
+        find_layout(picture.resolution[across], picture.resolution[down], picture.bits);
+    if (!layout || !mode_of(*layout)) {
+        report_file_error("No layout for PCX file", Data.view_file.c_str());
+        return false;
+    }
+    const saved_screen saved;
+    return view(work_name.c_str(), picture.size, options).show_picture(*layout);
+}
+
+bool view_text_screen(view_options options) {
+    const saved_screen saved;
+    const text_screen_result result = show_text_screen_file(work_name.c_str());
+    return result == text_screen_result::unreadable ? !options.has(view_option::in_sequence)
+                                                    : result == text_screen_result::other_key;
+}
+
+/// Shows file after file. False when the names run out before the user or an error ends it.
+bool view_files(list_file_walk& list, name_form name, view_options options) {
+    for (; name != name_form::none; name = take_next_name(list)) {
+        const file_kind kind = find_file(name);
+        if (!kind)
+            return true;
+        if (kind == suffix_kind::picture || kind == suffix_kind::text_screen) {
+            if (!(kind == suffix_kind::picture ? view_picture_file(options) : view_text_screen(options)))
+                return true;
+        } else {
+            list.begin(work_name.c_str());
+            options.set(view_option::in_sequence);
+        }
+    }
+    return false;
+}
+
+void forget_request() {
+    Data.view_file.clear();
+    Data.view_list = {};
+}
+
+void view_command(name_form first_name, view_options options) {
+    list_file_walk list;
+    if (!view_files(list, first_name, options))
+        report({box_option::error, 40}, "No more files to be displayed", nullptr);
+    list.end();
+    forget_request();
+}
+
+void view_from_first_source(view_options options) {
+    view_options in_sequence = options;
+    in_sequence.set(view_option::in_sequence);
+    Data.view_list_index = 0;
+    if (!Data.view_file.empty())
+        return view_command(name_form::to_look_up, options);
+    if (!Data.view_list.is_null())
+        return view_command(take_handed_over_name(), in_sequence);
+    const records::trigger_item* const marked = first_found_trigger();
+    if (marked ? take_marked_name(marked) : screen.is_text() && take_word_at(screen.cursor))
+        return view_command(name_form::to_look_up, marked ? in_sequence : options);
+    report_nothing_marked();
+    forget_request();
+}
+
+} // namespace
+
+void view_picture() { view_from_first_source({}); }
+
+void view_picture_passively() { view_from_first_source(view_option::passive); }
+
+void view_named_file() { view_command(name_form::to_look_up, {}); }
+
+void view_full_name(std::string_view name) {
+    Data.view_file.assign(name);
+    view_command(name_form::complete, {});
+}
+
+void print_marked_picture() {
+    picture_facts picture;
+    if (!take_marked_name(first_found_trigger())) {
+        report_nothing_marked();
+    } else if (find_file(name_form::to_look_up) && read_picture_header(picture)) {
+        const saved_screen saved;
+        print_picture(work_name.c_str(), picture.size);
+    }
+    forget_request();
+}
+
+void show_picture_info(std::string_view name) {
+    static constexpr box info_box{.corner = {13, 1}, .width = 25, .height = 5};
+    static constexpr pc::cell_position name_place{14, 2};
+    static constexpr pc::cell_position limits_place{14, 4};
+    static constexpr int max_depth = 24;
+
+    work_name.assign(name);
+    picture_facts picture;
+    if (!read_picture_header(picture))
+        return;
+    const auto limits = runtime::formatted<32>("Limits:%4d x%4d x %d", picture.size[across], picture.size[down],
+                                               1 << std::min(picture.bits, max_depth));
+    const saved_screen saved;
+    const std::uint8_t attribute = Data.color_scheme.messages.text;
+    draw_frame(info_box, Data.color_scheme.menus.border);
+    fill_box(info_box, attribute);
+    write_string(write_string(name_place, "File: ", attribute), work_name.c_str(), attribute);
+    write_string(limits_place, limits.c_str(), attribute);
+    next_key();
+}
+
+} // namespace resident

@@ -1,0 +1,25 @@
+#include "resident/viewer/notices.h"
+
+#include "resident/screen/screen_state.h"
+#include "resident/text/message_box.h"
+
+namespace resident::viewer {
+namespace {
+
+constexpr std::uint8_t width = 38;
+constexpr pc::cell_position top_left{1, 1};
+
+void show_box(box_style style, const char* text) {
+    restore_text_mode();
+    message_box(style, text);
+}
+
+} // namespace
+
+void show_notice(const char* text) {
+    show_box({{box_option::error, box_option::placed, box_option::silent, box_option::no_wait}, width, top_left}, text);
+}
+
+void show_failure(const char* text) { show_box({{box_option::error, box_option::placed}, width, top_left}, text); }
+
+} // namespace resident::viewer

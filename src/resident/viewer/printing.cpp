@@ -1,0 +1,66 @@
+#include "resident/viewer/printing.h"
+
+#include "graphics/display.h"
+#include "graphics/printing.h"
+#include "records/settings.h"
+#include "resident/actions.h"
+#include "resident/screen/screen_state.h"
+#include "resident/text/message_box.h"
+#include "resident/text/sounds.h"
+#include "resident/viewer/notices.h"
+
+namespace resident {
+
+using graphics::print_result;
+using records::print_scale;
+
+namespace viewer {
+
+print_scale scale_for(const records::printer_options& printer, const extent& picture) {
+    struct candidate {
+        print_scale scale;
+        std::uint8_t halves;
+    };
+    static constexpr candidate candidates[] = {
+        {print_scale::doubled, 4}, {print_scale::full, 2}, {print_scale::half, 1}};
+
+    if (printer.scale_mode == records::scale_mode::fixed)
+        return printer.print_scale;
+    for (const auto& [scale, halves] : candidates)
+        if (picture[across] * halves / 2 <= printer.print_width && picture[down] * halves / 2 <= printer.print_height)
+            return scale;
+    return print_scale::quarter;
+}
+
+void print_picture(const char* name, const extent& size) {
+    const records::printer_options& printer = Data.printer_options;
+    const graphics::print_job job{.port = printer.printer_port,
+                                  .printer = printer.printer_type,
+                                  .quality = printer.print_quality,
+                                  .scale = scale_for(printer, size),
+                                  .margin = {printer.left_margin, printer.top_margin},
+                                  .eject = printer.printer_mode != 0};
+    restore_text_mode();
+    message_box({{box_option::error, box_option::silent, box_option::no_wait}, 40}, "Printing file - Please wait");
+    if (graphics::send_pcx_to_printer(name, job) != print_result::done)
+        show_failure("Cannot print this file");
+}
+
+} // namespace viewer
+
+void print_graphics_screen(const records::video_mode_info& mode) {
+    if (mode.pixel_bits > 1 || !graphics::choose_display_type(mode.pcx_mode))
+        return play_sound(sound::error);
+    play_sound(sound::opening);
+    const print_result result = graphics::send_screen_to_printer({.port = Data.printer_options.printer_port,
+                                                                  .printer = Data.printer_options.printer_type,
+                                                                  .quality = records::print_quality::quality,
+                                                                  .scale = print_scale::full,
+                                                                  .margin = {},
+                                                                  .eject = true});
+    play_sound(sound::closing);
+    if (result != print_result::done)
+        play_sound(sound::error);
+}
+
+} // namespace resident

@@ -1,0 +1,162 @@
+#include "resident/viewer/view.h"
+
+#include "graphics/display.h"
+#include "graphics/drawing.h"
+#include "graphics/palette.h"
+#include "graphics/pcx.h"
+#include "records/settings.h"
+#include "resident/kernel/key_wait.h"
+#include "resident/screen/screen_state.h"
+#include "resident/text/message_box.h"
+#include "resident/text/sounds.h"
+#include "resident/viewer/layouts.h"
+#include "resident/viewer/notices.h"
+
+namespace resident::viewer {
+
+using records::ems_usage;
+
+bool view::show_picture(records::layout_record& first_layout) {
+    // Going through a text mode makes sure that the picture's mode is really set, and later the interrupted program's:
+    // the two may have one number and still differ in every register.
+    restore_text_mode();
+    select_layout(first_layout);
+    step next = step::load;
+    while (next != step::end && next != step::next_picture)
+        next = take(next);
+    restore_text_mode();
+    return next == step::next_picture;
+}
+
+void view::select_layout(records::layout_record& chosen) {
+    layout = &chosen;
+    mode = mode_of(chosen);
+    screen_area = place_picture(chosen.mode_options, size_of(*mode), picture_size);
+    overlay.adopt(chosen.mode_options, *mode);
+    reset_zoom();
+}
+
+step view::take(step next) {
+    switch (next) {
+    case step::load: return load();
+    case step::redraw: return redraw();
+    case step::pan: return pan();
+    case step::click: play_sound(sound::click); return step::wait;
+    default:
+        pc::flush_keyboard(); // or a key that is held down would pile up while the screen is drawn
+        return options.has(view_option::passive) ? wait_passively() : obey_key(*this, next_key());
+    }
+}
+
+step view::load() {
+    if (wants_ems() && create(picture_buffer)) {
+        show_notice("Loading file into EMS - Please wait");
+        if (picture_buffer.load_pcx(file_name))
+            return step::redraw;
+        picture_buffer.release();
+    }
+    if (layout->mode_options.ems() != ems_usage::required)
+        return step::redraw;
+    restore_text_mode();
+    report_file_error("Insufficient EMS to view file", Data.view_file.c_str());
+    return step::end;
+}
+
+step view::redraw() {
+    if (!graphics::choose_display_type(mode->pcx_mode))
+        return step::end;
+    graphics::enter_graphics_mode();
+    load_picture_palette();
+    graphics::clear_screen();
+    if (!copy_picture())
+        return step::end;
+    overlay.draw();
+    return step::click;
+}
+
+step view::pan() {
+    const bool disturbs_text = overlay.overlaps(screen_area);
+    if (disturbs_text)
+        graphics::clear_screen();
+    if (!copy_picture())
+        return step::end;
+    if (disturbs_text)
+        overlay.draw();
+    return step::wait;
+}
+
+step view::wait_passively() {
+    const pc::key key = wait_until_key();
+    if (key.is_extended(pc::scan_code::e)) {
+        options.clear(view_option::passive);
+        return step::click;
+    }
+    if (key.is_escape())
+        pc::read_key();
+    return step::end;
+}
+
+void view::load_picture_palette() {
+    if (mode->is_two_color_variant())
+        graphics::load_standard_palette();
+    else
+        graphics::load_pcx_palette(file_name);
+    grey_scale = false;
+}
+
+bool view::wants_ems() const {
+    if (!mapping || !Data.ems_areas.has(records::ems_area::scroll_buffer))
+        return false;
+    const ems_usage usage = layout->mode_options.ems();
+    if (usage != ems_usage::automatic)
+        return usage != ems_usage::off;
+    return picture_size[across] > screen_area[across].size() || picture_size[down] > screen_area[down].size();
+}
+
+/// Makes room for the picture at its visible size.
+bool view::create(graphics::picture& buffer) const {
+    using graphics::picture_colors;
+    return graphics::choose_display_type(mode->pcx_mode) &&
+           buffer.create({std::uint16_t(framing.visible_size[across]), std::uint16_t(framing.visible_size[down])},
+                         mode->is_two_color_variant() ? picture_colors::two : picture_colors::as_screen);
+}
+
+bool view::copy_picture() {
+    const graphics::rectangle target = rectangle_of(screen_area);
+    if (!picture_buffer)
+        return graphics::pcx_decode_to_screen(file_name, {target.left, target.top});
+    framing.clamp_pan(screen_area);
+    return (zoom_buffer ? zoom_buffer : picture_buffer).show(point_at(framing.pan), target);
+}
+
+void view::zoom_picture(zoom_step direction) {
+    const viewer::framing before = framing;
+    const bool allowed = framing.zoom(direction);
+    if (allowed && build_zoom_buffer())
+        return;
+    framing = before;
+    show_failure("Cannot zoom further");
+    // The attempt has cost the buffer of the present level.
+    if (allowed && !build_zoom_buffer()) {
+        reset_zoom();
+        show_failure("Cannot zoom further");
+    }
+}
+
+// Every level is made from the picture itself, so zooming out and in again loses nothing.
+bool view::build_zoom_buffer() {
+    zoom_buffer.release();
+    if (framing.zoom_level == 0)
+        return true;
+    if (!create(zoom_buffer))
+        return false;
+    show_notice("Creating zoomed image - Please wait");
+    return zoom_buffer.rescale_from(picture_buffer);
+}
+
+void view::reset_zoom() {
+    zoom_buffer.release();
+    framing = {picture_size};
+}
+
+} // namespace resident::viewer
