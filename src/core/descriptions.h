@@ -3,7 +3,7 @@
 #include "records/text_screen.h"
 #include "runtime/fixed_text.h"
 
-#include <optional>
+#include <span>
 
 // One line about a file. A describer answers false, with an empty text, when it cannot read the file.
 
@@ -23,6 +23,9 @@ bool describe_list(const char* name, description_text& text);
 bool describe_by_kind(const char* name, description_text& text);
 
 /// The file's first bytes, whatever their signature.
-std::optional<records::text_screen_header> describe_text_screen(const char* name);
+[[nodiscard]] bool describe_text_screen(const char* name, records::text_screen_header& header);
+
+/// As much of a list of names as fits, with blanks for its line ends.
+bool read_list_start(const char* name, std::span<char> text);
 
 } // namespace core

@@ -9,6 +9,12 @@ namespace core {
 
 using suffix_kinds = runtime::flags<records::suffix_kind>;
 
+/// Whether the file name has a dot, even with nothing behind it.
+bool has_extension(std::string_view name);
+
+/// Compares as DOS does: without regard to case, and three letters at most.
+bool has_suffix(std::string_view name, std::string_view letters);
+
 /// Whether the name's suffix stands in the settings' table with one of these kinds.
 bool suffix_kind_matches(std::string_view name, suffix_kinds kinds);
 

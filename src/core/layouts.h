@@ -4,7 +4,7 @@
 
 namespace core {
 
-/// Adds the layouts that the settings' adaptor starts with.
+/// Replaces the settings' layouts with those that their adaptor starts with. The table of video modes must be built.
 void build_default_layouts();
 
 /// A layout of the default set with the settings' default options. It serves no picture and has no video mode yet.

@@ -4,6 +4,8 @@
 #include "records/resident_block.h"
 #include "records/settings.h"
 
+#include <type_traits>
+
 // LVMAIN looks for the resident part once, at its start, and keeps it suspended until its end.
 
 namespace core {
@@ -30,6 +32,9 @@ void tsr_push_settings();
 /// Hands the watch, auto view and sound switches of `live_flags` over, with the method that is to pace the watch.
 void tsr_set_watch_switches(records::poll_method method);
 
+/// Pushes the settings and, for a resident part that is to stay, hooks the interrupts that they call for.
+void tsr_update();
+
 /// Acts on `install_state` at the end of a run: installs or updates the resident part, or drops one that nobody asked
 /// to stay. False when there are no settings to install it with.
 bool tsr_install_or_remove();
@@ -47,6 +52,14 @@ records::resident_block tsr_block();
 
 /// Where the resident part keeps its own copy of this field of `Data`.
 pc::far_pointer tsr_address_of(const void* field);
+
+/// The resident part's value of a field of `Data`.
+template <typename Field> Field tsr_read(const Field& field) { return pc::far_read<Field>(tsr_address_of(&field)); }
+
+/// Sets the resident part's copy of a field of `Data`; the field itself stays as it is.
+template <typename Field> void tsr_write(const Field& field, const std::type_identity_t<Field>& value) {
+    pc::far_write(tsr_address_of(&field), value);
+}
 
 /// Has the resident part run the action at once, and returns when it is done.
 void tsr_request(records::pending_action action);

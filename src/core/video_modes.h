@@ -2,6 +2,8 @@
 
 #include "records/video.h"
 
+#include <bit>
+
 namespace core {
 
 /// Stores this machine's `adaptor` and `display_memory`. When it is not supported they stay, and an error says so.
@@ -15,6 +17,6 @@ void build_mode_info();
 void detect_adaptor();
 
 /// The whole part of the logarithm to base 2; 0 for no colours.
-int bits_for_colors(unsigned colors);
+constexpr int bits_for_colors(unsigned colors) { return int(std::bit_width(colors / 2)); }
 
 } // namespace core

@@ -45,6 +45,8 @@ dos_error execute(const char* program, far_pointer tail, far_pointer first_fcb, 
 
 /// Places in the program segment prefix.
 enum psp_offset : std::uint16_t {
+    psp_ctrl_c_handler = 0x0E,
+    psp_critical_error_handler = 0x12,
     psp_environment = 0x2C,
     psp_first_fcb = 0x5C,
     psp_second_fcb = 0x6C,

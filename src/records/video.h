@@ -28,6 +28,9 @@ struct adaptor_code {
     constexpr vga_chip chip() const { return vga_chip(nibbles >> 4); }
 
     constexpr bool is_ega_or_vga() const { return kind() == adaptor_kind::ega || kind() == adaptor_kind::vga; }
+    constexpr bool is_hercules() const {
+        return kind() == adaptor_kind::hercules || kind() == adaptor_kind::hercules_color;
+    }
     constexpr bool is_monochrome() const { return kind() > adaptor_kind::vga; }
 
     constexpr bool operator==(const adaptor_code&) const = default;
@@ -46,6 +49,7 @@ struct video_mode_info {
 
     constexpr bool is_two_color_variant() const { return video_mode & two_color_variant; }
     constexpr int color_count() const { return colors == 0 ? 256 : colors; }
+    constexpr unsigned pixel_count() const { return unsigned(x_pixels) * y_pixels; }
 };
 static_assert(sizeof(video_mode_info) == 8);
 

@@ -1,0 +1,196 @@
+#include "core/config_file.h"
+
+#include "core/defaults.h"
+#include "core/file_names.h"
+#include "core/messages.h"
+#include "core/resident_link.h"
+#include "pc/file.h"
+#include "pc/keyboard.h"
+#include "records/config_file.h"
+#include "runtime/ascii.h"
+
+#include <algorithm>
+
+namespace core {
+namespace {
+
+using records::current_revision;
+using records::description_block;
+
+/// New settings are written under this name, beside the file that they replace once they are complete.
+constexpr std::string_view draft_name = "LV$DRAFT.TMP";
+
+/// The part of a file that follows the revision word, read aside so that a bad file changes nothing.
+struct file_contents {
+    description_text description;
+    records::settings_body body;
+};
+
+/// Leaves the file at the settings, however long its description block is.
+bool read_description(const pc::file& file, description_text& text) {
+    std::uint16_t length = 0;
+    if (!file.read(length))
+        return false;
+    description_block block{};
+    const std::size_t wanted = std::min<std::size_t>(length, sizeof block);
+    if (file.read_some(&block, wanted) != wanted)
+        return false;
+    text.assign({block.text.data(), block.text.size()});
+    return file.seek(int(length - wanted), pc::file::origin::current) >= 0;
+}
+
+bool read_contents(const runtime::path& name, file_contents& contents) {
+    const pc::file file(name.c_str());
+    std::uint16_t revision = 0;
+    const bool has_revision = file && file.read(revision);
+    if (has_revision && revision != current_revision) {
+        error_message("Incorrect version config file!\nConfig file %s is stamped revision %d.\n"
+                      "Lumivant expected revision %d.\nSettings NOT loaded.\n\n",
+                      name, revision, current_revision);
+        return false;
+    }
+    const bool is_sound = has_revision && read_description(file, contents.description) && file.read(contents.body) &&
+                          records::vet_settings(contents.body);
+    if (!is_sound)
+        error_message("Error reading file '%s'.\n", name);
+    return is_sound;
+}
+
+bool is_bare(std::string_view name) { return runtime::directory_of(name).empty(); }
+
+/// `tried` becomes the last name that was tried, and `full_name` the path to remember.
+bool find_config(std::string_view name, runtime::path& tried, runtime::path& full_name) {
+    if (!tried.assign(name) || !add_default_ext(tried, config_extension))
+        return false;
+    full_name = tried;
+    if (pc::file_exists(tried.c_str()))
+        return !is_bare(tried) || in_current_directory(full_name, tried);
+    if (!is_bare(tried) || !runtime::join_path(full_name, Data.program_dir, tried))
+        return false;
+    tried = full_name;
+    return pc::file_exists(tried.c_str());
+}
+
+void announce_retrieval(const runtime::path& name) {
+    if (description.empty())
+        info_message("Settings retrieved from file:\n%s\n", name);
+    else
+        info_message("Settings retrieved from file:\n%s\n\nDescription:\n%s\n", name, description);
+}
+
+bool write_contents(pc::file& file) {
+    description_block block{.present = 1, .text = {}};
+    std::ranges::copy(description.view(), block.text.begin());
+    const bool written =
+        file.write(records::config_header{Data.revision, sizeof block}) && file.write(block) && file.write(Data.body());
+    return file.close() && written;
+}
+
+enum class write_result : std::uint8_t { written, not_created, not_written };
+
+write_result replace_file(const runtime::path& name) {
+    runtime::path draft;
+    if (!runtime::join_path(draft, runtime::directory_of(name), draft_name))
+        return write_result::not_created;
+    pc::file file(draft.c_str(), pc::file_mode::create);
+    if (!file)
+        return write_result::not_created;
+    const bool complete = write_contents(file);
+    const bool old_file_gone = complete && pc::file_exists(name.c_str()) && pc::delete_file(name.c_str());
+    if (complete && pc::rename_file(draft.c_str(), name.c_str()))
+        return write_result::written;
+    // Without the old file the draft is the only copy, so it stays.
+    if (!old_file_gone)
+        pc::delete_file(draft.c_str());
+    return complete ? write_result::not_created : write_result::not_written;
+}
+
+} // namespace
+
+bool read_config(std::string_view name) {
+    runtime::path tried;
+    runtime::path full_name;
+    if (!find_config(name, tried, full_name)) {
+        error_message("Error accessing file '%s'.\n", tried);
+        return false;
+    }
+    file_contents contents;
+    if (!read_contents(tried, contents))
+        return false;
+    Data.revision = current_revision;
+    Data.body() = contents.body;
+    Data.config_path = full_name;
+    description = contents.description;
+    if (screens_active())
+        announce_retrieval(tried);
+    return true;
+}
+
+bool write_config(std::string_view name) {
+    if (Data.revision == 0) {
+        error_message("Write failure - data is not initialized!\n");
+        return false;
+    }
+    runtime::path target;
+    const bool fits =
+        target.assign(name.empty() ? records::default_config_name : name) && add_default_ext(target, config_extension);
+    const write_result result = fits ? replace_file(target) : write_result::not_created;
+    if (result == write_result::not_created)
+        error_message("Error creating file '%s'.\n", target);
+    else if (result == write_result::not_written)
+        error_message("Error writing file '%s'.\n", target);
+    else if (!screens_active())
+        info_message("Status saved to file '%s'.\n%s\n", target, description);
+    return result == write_result::written;
+}
+
+void load_config_or_defaults() {
+    if (Data.revision != 0)
+        return;
+    if (!read_config(records::default_config_name) && !read_config(Data.config_path)) {
+        print("\nBad or missing config file; using default settings.\nPress any key...");
+        pc::read_key();
+        restore_defaults();
+    }
+    tsr_push_settings();
+}
+
+bool describe_config_file(const char* name, description_text& text) {
+    text.clear();
+    const pc::file file(name);
+    if (!file)
+        return false;
+    std::uint16_t revision = 0;
+    if (file.read(revision) && revision == current_revision && read_description(file, text))
+        return true;
+    text.assign("Not a LV config file");
+    return false;
+}
+
+void set_config_path() {
+    if (!Data.config_path.empty())
+        return;
+    const bool has_directory =
+        Data.program_dir.empty() ? in_current_directory(Data.config_path, records::default_config_name)
+                                 : runtime::join_path(Data.config_path, Data.program_dir, records::default_config_name);
+    if (!has_directory)
+        Data.config_path.assign(records::default_config_name);
+}
+
+void clear_paths() { Data.config_path.clear(); }
+
+std::string_view config_dir() {
+    std::string_view directory = runtime::directory_of(Data.config_path);
+    const bool is_root = directory.size() == 1 || directory.ends_with(":\\");
+    if (!is_root && directory.ends_with('\\'))
+        directory.remove_suffix(1);
+    return directory;
+}
+
+std::string_view config_name() { return runtime::file_name_of(Data.config_path); }
+
+bool add_default_ext(runtime::path& name, std::string_view extension) {
+    return has_extension(name) || (name.append('.') && name.append(extension));
+}
+
+} // namespace core

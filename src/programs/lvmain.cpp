@@ -1,0 +1,7 @@
+// LVMAIN: the command line and the full-screen configuration.
+
+#include "core/main_run.h"
+
+extern "C" [[gnu::used]] int program_main() {
+    return core::run_main([] { return false; });
+}

@@ -1,0 +1,92 @@
+#include "core/fixture.h"
+
+namespace core {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class config_file : public main_program {
+protected:
+    config_file() { set_defaults(); }
+
+    static std::string file_with(const records::settings_body& body, const std::string& block = "") {
+        return "\x10\0"s + bytes_of(std::uint16_t(block.size())) + block + bytes_of(body);
+    }
+};
+
+TEST_F(config_file, is_found_here_or_beside_the_resident_part_and_remembered) {
+    Data.program_dir = "C:\\LV\\";
+    const std::tuple<std::string, std::string, std::string_view, std::string_view> cases[] = {
+        {"setup", "SETUP.CFG", "C:\\WORK", "setup.CFG"},  {"far.x", "C:\\LV\\FAR.X", "C:\\LV", "far.x"},
+        {"a.b\\c", "A.B\\C.CFG", "a.b", "c.CFG"},         {"A:disk", "A:DISK.CFG", "A:", "disk.CFG"},
+        {"C:\\root", "C:\\ROOT.CFG", "C:\\", "root.CFG"},
+    };
+    for (const auto& [name, stored, directory, file_name] : cases) {
+        files = {{stored, file_with(Data)}};
+        EXPECT_TRUE(read_config(name)) << name;
+        EXPECT_EQ(config_dir(), directory);
+        EXPECT_EQ(config_name(), file_name);
+    }
+}
+
+TEST_F(config_file, takes_a_description_of_any_length_and_terminates_every_text) {
+    records::settings_body body = Data;
+    std::ranges::fill(body.image_path.buffer(), 'p');
+    files["LONG.CFG"] = file_with(body, "\1\0"s + std::string(198, 'd'));
+    ASSERT_TRUE(read_config("long"));
+    EXPECT_EQ(description.c_str(), std::string(80, 'd'));
+    EXPECT_EQ(Data.image_path.c_str(), std::string(128, 'p'));
+
+    ASSERT_TRUE(write_config("long"));
+    EXPECT_EQ(files["LONG.CFG"], file_with(Data, "\1\0"s + std::string(80, 'd')));
+}
+
+TEST_F(config_file, that_is_damaged_is_refused_and_changes_nothing) {
+    using body = records::settings_body;
+    const auto damaged = [](void (*damage)(body&)) {
+        body copy = Data;
+        copy.max_ems = 1;
+        damage(copy);
+        return file_with(copy, "\1\0other"s);
+    };
+    const std::string unreadable = "Error reading file 'bad.CFG'.\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", unreadable},
+        {"\x11\0"s, "Incorrect version config file!\nConfig file bad.CFG is stamped revision 17.\n"},
+        {damaged([](body&) {}).substr(0, 5000), unreadable},
+        {damaged([](body& copy) { copy.suffix_count = 9; }), unreadable},
+        {damaged([](body& copy) { copy.global_options.video.mode_map_count = 25; }), unreadable},
+        {damaged([](body& copy) { copy.watch_options.trigger[4].index = 3; }), unreadable},
+        {damaged([](body& copy) { copy.watch_options.trigger[2].level = 2; }), unreadable},
+        {damaged([](body& copy) { copy.watch_options.trigger[2].level = 0; }), unreadable},
+    };
+    description = "mine";
+    const std::string before = bytes_of(Data);
+    for (const auto& [contents, message] : cases) {
+        files["BAD.CFG"] = contents;
+        EXPECT_FALSE(read_config("bad"));
+        EXPECT_THAT(printed(), StartsWith(message));
+        EXPECT_TRUE(bytes_of(Data) == before && description.view() == "mine" && handles.empty());
+    }
+}
+
+TEST_F(config_file, survives_a_write_that_fails) {
+    files["OLD.CFG"] = "precious";
+    free_disk_space = 5319;
+    EXPECT_FALSE(write_config("old"));
+    EXPECT_EQ(printed(), "Error writing file 'old.CFG'.\n\n");
+
+    free_disk_space = 5320;
+    EXPECT_FALSE(write_config(std::string(125, 'n')));
+    EXPECT_THAT(printed(), StartsWith("Error creating file 'nnn"));
+
+    Data.revision = 0;
+    EXPECT_FALSE(write_config("old"));
+    EXPECT_EQ(printed(), "Write failure - data is not initialized!\n\n");
+    EXPECT_THAT(files, ElementsAre(testing::Pair("OLD.CFG", "precious")));
+}
+
+} // namespace
+} // namespace core
