@@ -7,6 +7,8 @@
 
 namespace graphics {
 
+enum class write_mode : std::uint8_t { replace, exclusive_or };
+
 /// Gives every pixel colour 0.
 void clear_screen();
 

@@ -2,10 +2,11 @@
 
 #include "graphics/adaptor_state.h"
 #include "graphics/surface.h"
+#include "pc/video.h"
 
 namespace graphics {
 
-/// The graphics screen of an interrupted program in the chosen display type: pixels, palette and adaptor state.
+/// The graphics screen of an interrupted program in the chosen display type: pixels, palette, cursor, adaptor state.
 /// It outlives the scopes that keep and restore it, so `release` ends it. What picture.h says about EMS holds here too.
 class kept_screen {
 public:
@@ -26,6 +27,7 @@ private:
     adaptor_state state = {};
     std::uint8_t display_type = 0;
     std::uint8_t bios_mode = 0;
+    pc::cell_position cursor = {};
 
     void keep_mode();
 };

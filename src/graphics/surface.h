@@ -18,4 +18,6 @@ struct surface {
     pc::ems_handle handle = {};
 };
 
+constexpr unsigned bytes_for(unsigned pixels, unsigned bits) { return (pixels * bits + 7) / 8; }
+
 } // namespace graphics

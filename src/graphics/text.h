@@ -1,12 +1,10 @@
 #pragma once
 
-#include "graphics/geometry.h"
+#include "graphics/drawing.h"
 
 #include <cstdint>
 
 namespace graphics {
-
-enum class write_mode : std::uint8_t { replace, exclusive_or };
 
 struct text_style {
     std::uint8_t height; ///< of the ROM font: 8, 14 (EGA and VGA) or 16 (VGA)

@@ -16,6 +16,7 @@ constexpr far_pointer cursor_positions = far_at(segment, 0x50); ///< a word for 
 constexpr far_pointer cursor_shape = far_at(segment, 0x60);     ///< word
 constexpr far_pointer active_page = far_at(segment, 0x62);
 constexpr far_pointer crt_port = far_at(segment, 0x63);        ///< word
+constexpr far_pointer cga_colors = far_at(segment, 0x66);      ///< what the CGA's colour-select register was given
 constexpr far_pointer tick_count = far_at(segment, 0x6C);      ///< 18.2 to the second
 constexpr far_pointer last_screen_row = far_at(segment, 0x84); ///< EGA and VGA only
 constexpr far_pointer ega_state = far_at(segment, 0x87);       ///< likewise

@@ -1,0 +1,122 @@
+#include "graphics/kept_screen.h"
+
+#include "graphics/colors.h"
+#include "graphics/display.h"
+#include "graphics/display_types.h"
+#include "graphics/ems_surface.h"
+#include "graphics/line_access.h"
+#include "graphics/pcx_decoder.h"
+#include "graphics/pcx_encoder.h"
+#include "graphics/screen_copy.h"
+#include "pc/bios_data.h"
+
+// The palette is kept in the adaptor's own form: in EMS in spare rows under the pixels, in a file after the picture.
+
+namespace graphics {
+namespace {
+
+constexpr unsigned narrowest_row = 80;
+constexpr unsigned palette_rows = sizeof(palette_record) / narrowest_row + 1;
+
+/// The monochrome mode shows two colours, but its other planes make pixels bright or blinking.
+[[gnu::noinline]] unsigned planes_to_keep() {
+    return display.type.video_mode == ega_monochrome_mode ? color_planes : display.screen.planes;
+}
+
+rectangle whole_screen() {
+    return {0, 0, std::uint16_t(display.screen.size.width - 1), std::uint16_t(display.screen.size.height - 1)};
+}
+
+/// Null when it cannot be mapped.
+[[gnu::noinline]] pc::far_pointer palette_in(const surface& pixels) {
+    return line_access(pixels).locate(display.screen.size.height * pixels.planes, 0);
+}
+
+bool fill_ems(const surface& pixels) {
+    const pc::far_pointer palette = palette_in(pixels);
+    if (palette.is_null())
+        return false;
+    keep_palette();
+    pc::far_write(palette, workspace.palette);
+    return copy_from_screen(pixels);
+}
+
+bool restore_from_ems(const surface& pixels) {
+    const pc::far_pointer palette = palette_in(pixels);
+    if (palette.is_null())
+        return false;
+    pc::far_read(workspace.palette, palette);
+    restore_palette();
+    return copy_to_screen(pixels, {}, whole_screen());
+}
+
+bool fill_file(const pc::file& file) {
+    if (!encode_pcx(file, whole_screen()))
+        return false;
+    keep_palette();
+    return file.write(workspace.palette);
+}
+
+bool restore_from_file(const char* name) {
+    pcx_reader reader(name, workspace.file.coded);
+    if (!reader || reader.file.seek(-int(sizeof(palette_record)), pc::file::origin::end) < 0 ||
+        !reader.file.read(workspace.palette))
+        return false;
+    restore_palette();
+    reader.file.seek(sizeof reader.header);
+    reader.inverted = false;
+    const screen_access access;
+    return decode_pcx(reader, display.screen, {});
+}
+
+} // namespace
+
+void kept_screen::keep_mode() {
+    release();
+    display_type = display.number;
+    bios_mode = pc::peek8(pc::bios_data::video_mode);
+    cursor = pc::cursor_position(0);
+    state.keep();
+}
+
+bool kept_screen::keep_in_ems() {
+    const runtime::scoped_value<std::uint8_t> planes(display.screen.planes, planes_to_keep());
+    keep_mode();
+    pixels = display.screen;
+    pixels.size.height += palette_rows;
+    if (allocate_surface(pixels) && fill_ems(pixels))
+        return true;
+    release();
+    return false;
+}
+
+bool kept_screen::keep_in_file(const char* name) {
+    const runtime::scoped_value<std::uint8_t> planes(display.screen.planes, planes_to_keep());
+    keep_mode();
+    pc::file file(name, pc::file_mode::create);
+    if (!file || !finish_file(file, name, fill_file(file)))
+        return false;
+    file_name = name;
+    return true;
+}
+
+bool kept_screen::restore() const {
+    if ((pixels.pages == 0 && !file_name) || !choose_display_type(display_type))
+        return false;
+    const runtime::scoped_value<std::uint8_t> planes(display.screen.planes, planes_to_keep());
+    if (ega_palette_changed())
+        set_graphics_mode();
+    enter_graphics_mode();
+    const bool restored = file_name ? restore_from_file(file_name) : restore_from_ems(pixels);
+    pc::set_cursor_position(0, cursor);
+    pc::poke8(pc::bios_data::video_mode, bios_mode);
+    state.restore();
+    return restored;
+}
+
+void kept_screen::release() {
+    release_surface(pixels);
+    file_name = nullptr;
+}
+
+} // namespace graphics

@@ -1,0 +1,82 @@
+#include "graphics/palette.h"
+
+#include "graphics/colors.h"
+#include "graphics/pcx_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace graphics {
+namespace {
+
+constexpr std::uint8_t version_without_palette = 3;
+
+// Old programs describe a four-colour picture by CGA settings: the background's number in the high nibble of the first
+// colour's red, and these bits in the second's.
+constexpr std::uint8_t file_cyan_set_bit = 0x40;
+constexpr std::uint8_t file_bright_bit = 0x20;
+
+auto& colors() { return workspace.palette.colors; }
+
+[[gnu::noinline]] bool all_black(unsigned first, unsigned end) {
+    return std::all_of(&colors()[first], &colors()[end], [](const color& c) { return (c[0] | c[1] | c[2]) == 0; });
+}
+
+bool read_trailing_palette(const pc::file& file) {
+    std::uint8_t mark;
+    const int distance = sizeof mark + sizeof colors();
+    return file.seek(-distance, pc::file::origin::end) >= int(sizeof(records::pcx_header)) && file.read(mark) &&
+           mark == trailing_palette_mark && file.read(colors());
+}
+
+/// Set pixels get the screen's last colour, and text may get any: all but the first look alike.
+void settle_two_colors(bool usable, bool inverted) {
+    if (!usable || (colors()[1][1] | colors()[1][2] | colors()[0][1] | colors()[0][2]) == 0)
+        fill_black_and_white();
+    else if (inverted)
+        std::swap(colors()[0], colors()[1]);
+    std::fill(colors().begin() + 2, colors().end(), colors()[1]);
+}
+
+void settle_four_colors(bool usable) {
+    const unsigned settings = colors()[1][0];
+    if (!usable)
+        fill_cga_colors(standard_cga_selection);
+    else if (all_black(2, 4))
+        fill_cga_colors(colors()[0][0] >> 4 | (settings & (file_cyan_set_bit | file_bright_bit)) >> 1);
+}
+
+bool read_file_colors(const char* name) {
+    const pcx_reader reader(name, workspace.file.coded);
+    if (!reader)
+        return false;
+    const int depth = reader.header.depth();
+    if (depth == 8)
+        return read_trailing_palette(reader.file);
+
+    std::memcpy(&colors(), &reader.header.palette, sizeof reader.header.palette);
+    const bool usable = reader.header.version != version_without_palette && !all_black(0, 1 << depth);
+    if (depth == 1)
+        settle_two_colors(usable, reader.inverted);
+    else if (depth == 2)
+        settle_four_colors(usable);
+    else if (!usable)
+        fill_standard_colors();
+    return true;
+}
+
+} // namespace
+
+void load_pcx_palette(const char* name) {
+    if (read_file_colors(name))
+        apply_colors();
+}
+
+void load_standard_palette() {
+    fill_standard_colors();
+    apply_colors();
+}
+
+void sum_palette_to_grey() { pc::sum_dac_to_grey(); }
+
+} // namespace graphics

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "pc/far_memory.h"
+
+#include <cstdint>
+
+// The loops that touch every byte of a picture. They are in row_loops.s, which knows the layout of these records.
+
+namespace graphics {
+
+/// A string of bits as it lies in its target: a byte that it shares, bytes of its own, and another that it shares.
+struct bit_copy {
+    std::uint16_t whole_bytes;
+    std::uint8_t first_mask; ///< 0: there is no such byte
+    std::uint8_t last_mask;  ///< likewise
+    std::int8_t skew;        ///< how many bits further to the right it starts in the source's first byte, -7 to 7
+};
+
+/// In a PCX file a byte from here on holds a count in its other bits, and the byte to repeat follows.
+constexpr std::uint8_t run_mark = 0xC0;
+constexpr unsigned longest_run = 0x3F;
+
+/// `decode_runs` looks at its goals only between steps. These are the most that one step reads and writes.
+constexpr unsigned decoding_step_input = 9;
+constexpr unsigned decoding_step_output = 7 + longest_run;
+
+struct run_decoding {
+    std::uint8_t* input;
+    std::uint8_t* input_goal;
+    std::uint8_t* output;
+    std::uint8_t* output_goal;
+};
+
+/// Positions in a row of pixels are fixed-point numbers.
+constexpr unsigned whole_pixel = 0x10000;
+
+struct sampling {
+    unsigned position; ///< of the first sample in the source
+    unsigned step;
+    unsigned bytes; ///< to fill with samples; not 0
+    unsigned bits;  ///< to a pixel: 1, 2 or 8
+};
+
+extern "C" {
+
+/// May read, but not use, one byte on either side of the source.
+void copy_bits(pc::far_pointer target, pc::far_pointer source, const bit_copy& shape);
+
+/// Moves `input` and `output` on until one of them has reached its goal.
+void decode_runs(run_decoding& state);
+
+/// Answers the end of the output, which is at most twice as long. Reads one byte beyond the source; `bytes` is not 0.
+std::uint8_t* encode_runs(std::uint8_t* target, const std::uint8_t* source, unsigned bytes);
+
+void sample_pixels(std::uint8_t* target, const std::uint8_t* source, const sampling& samples);
+
+/// Writes each bit of the source twice; `bytes` is not 0.
+void double_bits(std::uint8_t* target, const std::uint8_t* source, unsigned bytes);
+}
+
+} // namespace graphics

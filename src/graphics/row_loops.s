@@ -1,0 +1,247 @@
+# The loops that touch every byte of a picture; row_loops.h says what each does.
+    .code16
+
+run_mark = 0xc0
+longest_run = 0x3f
+
+# graphics::bit_copy
+.struct 0
+whole_bytes: .space 2
+first_mask:  .space 1
+last_mask:   .space 1
+skew:
+
+# graphics::run_decoding
+.struct 0
+input:       .space 4
+input_goal:  .space 4
+output:      .space 4
+output_goal:
+
+# graphics::sampling
+.struct 0
+position_fraction: .space 2
+position_whole:    .space 2
+step_fraction:     .space 2
+step_whole:        .space 2
+sample_bytes:      .space 4
+sample_bits:
+
+# void copy_bits(far_pointer target, far_pointer source, const bit_copy& shape)
+routine copy_bits
+    pushal
+    pushw %ds
+    pushw %es
+    movw %cx, %bp                   # the shape stays within reach through SS
+    pushl %eax
+    popw %di
+    popw %es
+    pushl %edx
+    popw %si
+    popw %ds
+
+    # Each target byte is the source's byte and the next one, moved left by CL.
+    movb skew(%bp), %cl
+    cmpb $8, %cl
+    adcw $-1, %si                   # a negative skew starts a byte earlier
+    andb $7, %cl
+    movb first_mask(%bp), %dl
+    callw merge_byte
+
+    movw whole_bytes(%bp), %bx
+    testb %cl, %cl
+    jnz shifted
+    movw %bx, %cx
+    shrw $2, %cx
+    rep movsl
+    movb %bl, %cl
+    andb $3, %cl
+    rep movsb
+last_byte:
+    movb last_mask(%bp), %dl
+    callw merge_byte
+    popw %es
+    popw %ds
+    popal
+    ret
+
+shifted:
+    pushw %bp
+    movw %bx, %bp
+    movl $0xff, %edx
+    shlb %cl, %dl
+    imull $0x01010101, %edx         # the bits that each of four bytes takes from its own source byte
+    jmp 2f
+1:  lodsl
+    movl -3(%si), %ebx              # the same bytes, one further on, give the other bits
+    shll %cl, %eax
+    roll %cl, %ebx
+    rorl $8, %ebx
+    xorl %ebx, %eax
+    andl %edx, %eax
+    xorl %ebx, %eax
+    stosl
+2:  subw $4, %bp
+    jae 1b
+    movb $0xff, %dl
+    andw $3, %bp
+    jz 4f
+3:  callw merge_byte
+    decw %bp
+    jnz 3b
+4:  popw %bp
+    jmp last_byte
+
+# Copies the bits under DL, if there are any. Single bytes cannot fault at the end of a segment.
+merge_byte:
+    testb %dl, %dl
+    jz 1f
+    lodsb
+    movb (%si), %ah
+    rolw %cl, %ax
+    movb %es:(%di), %ah
+    xorb %ah, %al
+    andb %dl, %al
+    xorb %ah, %al
+    stosb
+1:  retw
+
+# void decode_runs(run_decoding& state)
+routine decode_runs
+    pushaw
+    xchgw %ax, %bp
+    movw input(%bp), %si
+    movw output(%bp), %di
+    movw output_goal(%bp), %dx
+    movb $run_mark, %bl
+    xorw %cx, %cx
+    jmp 2f
+1:  lodsw                           # the count, and the byte to repeat
+    subb %bl, %al
+    movb %al, %cl
+    movb %ah, %al
+    rep stosb
+2:  cmpw %dx, %di
+    jae 3f
+    cmpw input_goal(%bp), %si
+    jae 3f
+.rept 8
+    cmpb %bl, (%si)
+    jae 1b
+    movsb
+.endr
+    jmp 2b
+3:  movw %si, input(%bp)
+    movw %di, output(%bp)
+    popaw
+    ret
+
+# uint8_t* encode_runs(uint8_t* target, const uint8_t* source, unsigned bytes)
+routine encode_runs
+    pushw %si
+    pushl %edi
+    xchgl %eax, %edi
+    movw %dx, %si
+    addw %cx, %dx                   # the source's end
+1:  lodsb
+    cmpb (%si), %al
+    je 3f
+    cmpb $run_mark, %al
+    jae 3f                          # alone, this byte would be taken for a count
+2:  stosb
+    cmpw %dx, %si
+    jb 1b
+    xchgl %edi, %eax
+    popl %edi
+    popw %si
+    ret
+
+3:  movb $run_mark + 1, %ah
+4:  cmpb (%si), %al
+    jne 5f
+    cmpw %dx, %si
+    jae 5f
+    incw %si
+    incb %ah
+    cmpb $run_mark + longest_run, %ah
+    jne 4b
+5:  movb %ah, (%di)
+    incw %di
+    jmp 2b
+
+# void sample_pixels(uint8_t* target, const uint8_t* source, const sampling& samples)
+# SI and DX are the position's whole part and fraction.
+routine sample_pixels
+    pushaw
+    movw %cx, %bp
+    xchgw %ax, %di
+    movw %dx, %bx
+    movw position_whole(%bp), %si
+    movw position_fraction(%bp), %dx
+    movw sample_bytes(%bp), %cx
+    cmpb $2, sample_bits(%bp)
+    jb one_bit
+    je two_bits
+
+1:  movb (%bx,%si), %al
+    stosb
+    addw step_fraction(%bp), %dx
+    adcw step_whole(%bp), %si
+    loop 1b
+    jmp sampled
+
+# Each byte starts as a 1, which falls out at the top when the byte is full. The processor numbers the bits of a byte
+# from the other end than a picture does, hence the XOR.
+one_bit:
+    pushw %cx
+    movb $1, %al
+1:  movw %si, %cx
+    addw step_fraction(%bp), %dx
+    adcw step_whole(%bp), %si
+    xorb $7, %cl
+    btw %cx, (%bx)
+    adcb %al, %al
+    jnc 1b
+    stosb
+    popw %cx
+    loop one_bit
+    jmp sampled
+
+two_bits:
+    pushw %cx
+    movb $1, %al
+1:  imulw $2, %si, %cx
+    addw step_fraction(%bp), %dx
+    adcw step_whole(%bp), %si
+    xorb $7, %cl
+    btw %cx, (%bx)
+    adcb %al, %al
+    decw %cx
+    btw %cx, (%bx)
+    adcb %al, %al
+    jnc 1b
+    stosb
+    popw %cx
+    loop two_bits
+sampled:
+    popaw
+    ret
+
+# void double_bits(uint8_t* target, const uint8_t* source, unsigned bytes)
+routine double_bits
+    pushaw
+    xchgw %ax, %di
+    movw %dx, %si
+    movw $doubled_nibbles, %bx
+1:  lodsb
+    aam $16                         # the high nibble to AH, the low one in AL
+    xlatb %cs:(%bx)
+    xchgb %al, %ah
+    xlatb %cs:(%bx)
+    stosw
+    loop 1b
+    popaw
+    ret
+
+doubled_nibbles:
+    .byte 0x00, 0x03, 0x0c, 0x0f, 0x30, 0x33, 0x3c, 0x3f, 0xc0, 0xc3, 0xcc, 0xcf, 0xf0, 0xf3, 0xfc, 0xff

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "graphics/surface.h"
+
+namespace graphics {
+
+/// Gives each pixel of one surface in EMS the colour at the same relative place of another. False when their formats
+/// differ, or when the source is more than about 240 times as wide.
+[[nodiscard]] bool rescale(const surface& target, const surface& source);
+
+} // namespace graphics

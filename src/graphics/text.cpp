@@ -1,0 +1,39 @@
+#include "graphics/text.h"
+
+#include "graphics/display_types.h"
+#include "graphics/video_memory.h"
+
+namespace graphics {
+namespace {
+
+/// A BIOS without an EGA has only 8x8 glyphs, and only those of the first 128 characters.
+constexpr unsigned cga_font_characters = 128;
+constexpr pc::far_pointer cga_font = pc::far_at(0xF000, 0xFA6E);
+
+/// A program such as GRAFTABL points this interrupt vector at the rest.
+constexpr pc::far_pointer upper_font_vector = pc::far_at(0, 0x1F * sizeof(pc::far_pointer));
+
+/// Null when there is no such glyph.
+pc::far_pointer find_glyph(std::uint8_t character, unsigned height) {
+    if (display.bios != pc::video_bios::cga)
+        return pc::rom_font(height) + character * height;
+    if (character < cga_font_characters)
+        return cga_font + character * height;
+    const auto upper_font = pc::far_read<pc::far_pointer>(upper_font_vector);
+    return upper_font.is_null() ? upper_font : upper_font + (character - cga_font_characters) * height;
+}
+
+} // namespace
+
+extern "C" [[gnu::used, gnu::noinline]] void text_draw_character(char character, point corner,
+                                                                 const text_style& style) {
+    const pc::far_pointer glyph = find_glyph(character, style.height);
+    if (glyph.is_null())
+        return;
+    const screen_access access;
+    for (unsigned row = 0; row < style.height; ++row, ++corner.y)
+        if (const std::uint8_t pattern = pc::peek8(glyph + row))
+            paint_pixels(corner, pattern, {style.color, style.mode});
+}
+
+} // namespace graphics

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "graphics/row_loops.h"
+#include "pc/graphics_bios.h"
+
+#include <array>
+#include <cstdint>
+
+namespace graphics {
+
+template <unsigned Size> using byte_array = std::array<std::uint8_t, Size>;
+
+/// The most of one line that is handled at once: enough for any line of any screen.
+constexpr unsigned piece_size = 800;
+
+/// Red, green and blue.
+using color = byte_array<3>;
+
+struct palette_record {
+    std::array<color, pc::dac_color_count> colors;
+    byte_array<pc::palette_register_count> registers;
+};
+
+struct file_buffers {
+    byte_array<piece_size + decoding_step_output> pixels;
+    byte_array<128> converted;
+    byte_array<decoding_step_input + 3072 + 2> coded;
+};
+
+struct printing_buffers {
+    static constexpr unsigned band_columns = 1024;
+
+    decltype(file_buffers::pixels) pixels; ///< where the file's pixels arrive
+    byte_array<decoding_step_input + 512 + 2> coded;
+    byte_array<320> dots;
+    std::array<byte_array<band_columns>, 2> band;
+};
+
+/// All the buffers of the kit. Its operations never overlap, so they share one place.
+union shared_buffers {
+    file_buffers file;
+    printing_buffers printing;
+    palette_record palette;
+    std::array<byte_array<1920>, 2> scaling;
+};
+static_assert(sizeof(shared_buffers) <= 4096);
+
+inline shared_buffers workspace;
+
+} // namespace graphics
