@@ -8,6 +8,7 @@ namespace pc::bios_data {
 constexpr std::uint16_t segment = 0x40;
 
 constexpr far_pointer shift_flags = far_at(segment, 0x17);
+constexpr far_pointer diskette_motors = far_at(segment, 0x3F);
 constexpr far_pointer video_mode = far_at(segment, 0x49);
 constexpr far_pointer screen_columns = far_at(segment, 0x4A);
 constexpr far_pointer page_size = far_at(segment, 0x4C);        ///< word
@@ -16,6 +17,7 @@ constexpr far_pointer cursor_positions = far_at(segment, 0x50); ///< a word for 
 constexpr far_pointer cursor_shape = far_at(segment, 0x60);     ///< word
 constexpr far_pointer active_page = far_at(segment, 0x62);
 constexpr far_pointer crt_port = far_at(segment, 0x63);        ///< word
+constexpr far_pointer mode_control = far_at(segment, 0x65);    ///< a copy of the CGA's register
 constexpr far_pointer cga_colors = far_at(segment, 0x66);      ///< what the CGA's colour-select register was given
 constexpr far_pointer tick_count = far_at(segment, 0x6C);      ///< 18.2 to the second
 constexpr far_pointer last_screen_row = far_at(segment, 0x84); ///< EGA and VGA only

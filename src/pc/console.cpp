@@ -25,4 +25,6 @@ void print(std::string_view text) {
     }
 }
 
+void put_on_screen(char character) { call(service::fast_console, low_byte(character)); }
+
 } // namespace pc

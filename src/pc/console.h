@@ -7,4 +7,7 @@ namespace pc {
 /// Writes to standard output, which the user may have redirected. Each line feed becomes DOS's two-byte line end.
 void print(std::string_view text);
 
+/// Writes at the cursor without entering DOS proper, whatever has been redirected.
+void put_on_screen(char character);
+
 } // namespace pc

@@ -27,9 +27,7 @@ enum font : std::uint16_t { font_8x14 = 0x0200, font_8x8 = 0x0300, font_8x16 = 0
 [[gnu::noinline]] registers call_video(unsigned ax, unsigned bx) { return call(service::video, ax, bx); }
 
 [[gnu::noinline]] void call_with_table(function number, const void* table, unsigned count = 0) {
-    const far_pointer address = address_of(table);
-    registers values{.ax = number, .cx = std::uint16_t(count), .dx = address.offset, .es = address.segment};
-    interrupt(service::video, values);
+    call_with_buffer(service::video, number, address_of(table), count);
 }
 
 } // namespace
@@ -53,7 +51,7 @@ void read_palette_registers(void* registers) { call_with_table(read_all_palette_
 
 void set_dac_colors(const void* colors, unsigned count) { call_with_table(write_dac_block, colors, count); }
 
-void read_dac_colors(void* colors) { call_with_table(read_dac_block, colors, dac_color_count); }
+void read_dac_colors(void* colors, unsigned count) { call_with_table(read_dac_block, colors, count); }
 
 void sum_dac_to_grey() { call_with_table(sum_dac_block, nullptr, dac_color_count); }
 

@@ -26,7 +26,7 @@ void read_palette_registers(void* registers); ///< VGA only
 constexpr unsigned dac_color_count = 256;
 
 void set_dac_colors(const void* colors, unsigned count);
-void read_dac_colors(void* colors);
+void read_dac_colors(void* colors, unsigned count = dac_color_count);
 void sum_dac_to_grey();
 
 /// The glyphs that are 8, 14 or 16 rows high, a byte to a row. Needs an EGA's or a VGA's BIOS.

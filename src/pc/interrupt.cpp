@@ -15,4 +15,9 @@ namespace pc {
     return values;
 }
 
+[[gnu::noinline]] void call_with_buffer(service number, unsigned ax, far_pointer es_dx, unsigned cx) {
+    registers values{.ax = std::uint16_t(ax), .cx = std::uint16_t(cx), .dx = es_dx.offset, .es = es_dx.segment};
+    interrupt(number, values);
+}
+
 } // namespace pc

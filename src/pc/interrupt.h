@@ -52,4 +52,7 @@ registers call(service number, unsigned ax, unsigned bx = 0, unsigned cx = 0, un
 /// A DOS function that takes an address in DS:DX.
 registers call_dos(unsigned ax, far_pointer ds_dx, unsigned cx = 0, unsigned bx = 0);
 
+/// A function of the video BIOS or the mouse driver that takes an address in ES:DX.
+void call_with_buffer(service number, unsigned ax, far_pointer es_dx, unsigned cx = 0);
+
 } // namespace pc

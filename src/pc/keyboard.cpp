@@ -8,11 +8,13 @@
 namespace pc {
 namespace {
 
-enum function : std::uint16_t { read = 0x0000, status = 0x0100, store = 0x0500 };
+enum function : std::uint16_t { read = 0x0000, status = 0x0100, store = 0x0500, read_enhanced = 0x1000 };
 
 } // namespace
 
 key read_key() { return std::bit_cast<key>(call(service::keyboard, read).ax); }
+
+key read_enhanced_key() { return std::bit_cast<key>(call(service::keyboard, read_enhanced).ax); }
 
 std::optional<key> waiting_key() {
     const registers answer = call(service::keyboard, status);

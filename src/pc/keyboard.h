@@ -53,6 +53,9 @@ using shift_state = runtime::flags<shift_key>;
 /// Waits for a key and takes it out of the BIOS buffer.
 key read_key();
 
+/// The same, for the keys that only the enhanced keyboard has too.
+key read_enhanced_key();
+
 /// The key that `read_key` would give, left in the buffer.
 std::optional<key> waiting_key();
 

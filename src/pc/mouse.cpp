@@ -6,17 +6,25 @@
 namespace pc {
 namespace {
 
-enum function : std::uint16_t { reset = 0x00, show = 0x01, hide = 0x02, get_presses = 0x05, get_motion = 0x0B };
+enum function : std::uint16_t {
+    reset = 0x00,
+    show = 0x01,
+    hide = 0x02,
+    get_presses = 0x05,
+    get_motion = 0x0B,
+    get_state_size = 0x15,
+    save_state = 0x16,
+    restore_state = 0x17,
+};
 
 constexpr std::uint16_t driver_installed = 0xFFFF;
 
+/// Old versions of DOS leave the vector empty.
+bool may_be_called() { return !interrupt_vector(std::uint8_t(service::mouse)).is_null(); }
+
 } // namespace
 
-bool reset_mouse() {
-    // Old versions of DOS leave the vector empty.
-    return !interrupt_vector(std::uint8_t(service::mouse)).is_null() &&
-           call(service::mouse, reset).ax == driver_installed;
-}
+bool reset_mouse() { return may_be_called() && call(service::mouse, reset).ax == driver_installed; }
 
 void show_mouse_pointer() { call(service::mouse, show); }
 
@@ -28,5 +36,11 @@ mouse_motion take_mouse_motion() {
 }
 
 unsigned take_mouse_presses(mouse_button button) { return call(service::mouse, get_presses, unsigned(button)).bx; }
+
+unsigned mouse_state_size() { return may_be_called() ? call(service::mouse, get_state_size).bx : 0; }
+
+void save_mouse_state(far_pointer buffer) { call_with_buffer(service::mouse, save_state, buffer); }
+
+void restore_mouse_state(far_pointer buffer) { call_with_buffer(service::mouse, restore_state, buffer); }
 
 } // namespace pc

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "pc/far_memory.h"
+
 #include <cstdint>
 
-// Call nothing here but `reset_mouse` unless that answers true.
+// Call nothing here but `reset_mouse` and `mouse_state_size` unless one of them has found a driver.
 
 namespace pc {
 
@@ -25,5 +27,10 @@ mouse_motion take_mouse_motion();
 
 /// How often the button has gone down since the last call.
 unsigned take_mouse_presses(mouse_button button);
+
+/// The bytes in which the driver can hand out its whole state; 0 when there is no driver, or it is too old for that.
+unsigned mouse_state_size();
+void save_mouse_state(far_pointer buffer);
+void restore_mouse_state(far_pointer buffer);
 
 } // namespace pc

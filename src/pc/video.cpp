@@ -15,6 +15,7 @@ enum function : std::uint16_t {
     select_page = 0x0500,
     write_with_attribute = 0x0900,
     load_font = 0x1100,
+    load_8x14_text_font = 0x1111,
     load_8x8_text_font = 0x1112,
 };
 
@@ -41,6 +42,8 @@ void load_graphics_font(graphics_font font) {
     constexpr unsigned rows_25 = 2;
     call_video(load_font | unsigned(font), rows_25);
 }
+
+void load_medium_text_font() { call_video(load_8x14_text_font); }
 
 std::uint8_t active_page() { return peek8(bios_data::active_page); }
 

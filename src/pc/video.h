@@ -45,6 +45,9 @@ enum class graphics_font : std::uint8_t { rom_8x14 = 0x22, rom_8x8 = 0x23, rom_8
 /// Picks the font in which an EGA's or VGA's BIOS writes until the graphics mode ends.
 void load_graphics_font(graphics_font font);
 
+/// Changes a VGA text screen to 28 rows.
+void load_medium_text_font();
+
 std::uint8_t active_page();
 void set_active_page(std::uint8_t page);
 

@@ -21,6 +21,9 @@ struct screen_state {
 
     bool is_text() const { return pc::is_text_mode(mode); }
 
+    /// Null for a text mode, and for a graphics mode that the settings do not list.
+    const records::video_mode_info* mode_info() const;
+
     /// How far into the page a cell lies.
     unsigned offset_of(pc::cell_position cell) const {
         return (cell.row * columns + cell.column) * sizeof(pc::text_cell);
@@ -33,20 +36,25 @@ struct screen_state {
 /// the action then puts on the display.
 inline constinit screen_state screen{};
 
-void read_screen_state();
+void read_screen_state(std::uint8_t mode);
 
-// These three look at the display as it is now.
+// These look at the display as it is now.
 
+/// The mode as far as the BIOS knows it.
+std::uint8_t reported_screen_mode();
+
+/// Also notices Hercules graphics, which programs set up by themselves; that may take a fiftieth of a second.
 std::uint8_t current_screen_mode();
+
+unsigned current_screen_columns();
 unsigned current_screen_rows();
 
-/// Null in a text mode, and in a graphics mode that the settings do not list.
 const records::video_mode_info* current_mode_info();
 
 /// Whether the screen is one that can be saved, and so drawn over.
 bool check_popup_mode();
 
-/// Leaves a graphics mode for the text mode that was last seen.
+/// Leaves a graphics mode for the adaptor's text mode.
 void restore_text_mode();
 
 } // namespace resident

@@ -25,6 +25,12 @@ struct box_style {
 /// With the warning messages switched off nothing is shown and nothing waits.
 void message_box(box_style style, const char* first_line, const char* second_line = nullptr);
 
+/// Whether the settings allow message and help boxes.
+bool boxes_enabled();
+
+/// Writes the line that asks for Esc, and waits for that key.
+void ask_for_escape(pc::cell_position place, std::uint8_t attribute);
+
 /// A message box over a saved screen, which is put back afterwards.
 void report(box_style style, const char* message, const char* name);
 

@@ -1,0 +1,66 @@
+#include "resident/installer/hooks.h"
+
+#include "pc/process.h"
+#include "records/settings.h"
+#include "resident/kernel/block.h"
+#include "resident/kernel/handlers.h"
+
+namespace resident {
+namespace {
+
+struct hook_entry {
+    records::hook which;
+    handler* code;
+};
+
+constexpr hook_entry hooks[] = {
+    {records::print_screen_hook, &print_screen_handler},
+    {records::keyboard_hook, &int16_hook},
+    {records::timer_hook, &timer_hook},
+    {records::dos_hook, &int21_hook},
+    {records::idle_hook, &idle_hook},
+};
+
+void hook_vector(records::hook which) {
+    records::vector_record& record = block[which];
+    if (!record.hooked) {
+        record.old_vector = pc::interrupt_vector(which.interrupt);
+        pc::set_interrupt_vector(which.interrupt, pc::far_at(block.data_segment, record.handler));
+    }
+    record.hooked = record.active = true;
+}
+
+} // namespace
+
+void hook_provisionally() {
+    for (const hook_entry& entry : hooks)
+        block[entry.which] = {pc::interrupt_vector(entry.which.interrupt), pc::address_of(entry.code).offset, false,
+                              false};
+    hook_vector(records::dos_hook);
+    hook_vector(records::idle_hook);
+    block[records::dos_hook].active = false;
+    block[records::print_screen_hook].active = true;
+}
+
+void hook_as_configured() {
+    using records::hot_key_source;
+    using records::poll_method;
+    const runtime::flags<poll_method> polling = Data.watch_options.int_no;
+    block.hot_key_method = Data.hot_key_table.hot_key_method;
+    block.watch_method = Data.watch_method();
+    if (block.hot_key_method.has(hot_key_source::print_screen))
+        hook_vector(records::print_screen_hook);
+    if (block.hot_key_method.has(hot_key_source::keyboard) || polling.has(poll_method::keyboard))
+        hook_vector(records::keyboard_hook);
+    if (polling.has(poll_method::timer))
+        hook_vector(records::timer_hook);
+    hook_vector(records::dos_hook);
+}
+
+void unhook_all() {
+    for (const hook_entry& entry : hooks)
+        if (block[entry.which].hooked)
+            pc::set_interrupt_vector(entry.which.interrupt, block[entry.which].old_vector);
+}
+
+} // namespace resident

@@ -1,0 +1,187 @@
+// The installer works on the resident stack, so it holds the busy bit except while it waits for LVMAIN.
+
+#include "resident/installer/installer.h"
+
+#include "pc/far_block.h"
+#include "pc/process.h"
+#include "pc/residency.h"
+#include "records/settings.h"
+#include "resident/installer/configuration.h"
+#include "resident/installer/hooks.h"
+#include "resident/kernel/block.h"
+#include "resident/kernel/ems_mapping.h"
+#include "resident/kernel/handlers.h"
+#include "resident/program_files.h"
+#include "resident/screen/screen_buffer.h"
+
+// The linker's labels, in the order of memory.
+extern "C" {
+extern const char stack_top;
+void graphics_text_start();
+void installer_start();
+void installer_end();
+}
+
+namespace resident {
+namespace {
+
+using records::area_kind;
+using records::busy_flag;
+using records::install_state;
+using records::resident_feature;
+
+enum exit_code : std::uint8_t { not_installed = 1, out_of_memory = 2 };
+
+constexpr std::uint8_t every_bit = 0xFF;
+constexpr std::uint8_t configuring_status = 0x0F;
+constexpr std::uint8_t white_on_black = 0x07;
+
+constexpr unsigned paragraphs_per_size_unit = 4;
+constexpr std::uint8_t spare_driver_size = 128;
+
+/// What starting LVMAIN, and an interrupt on the way, put on the stack.
+constexpr unsigned child_frames = 256;
+
+/// Lets DOS take us off the resident stack before the timer's first scan claims it.
+constexpr std::uint16_t first_countdown = 2;
+
+unsigned paragraph_of(void (*label)()) { return pc::address_of_code(label).segment; }
+
+bool own_memory_up_to(unsigned top) { return pc::resize_memory(block.psp, top - block.psp); }
+
+void prepare_block() {
+    const pc::far_pointer settings = pc::address_of(&Data);
+    block.interface_version = records::current_interface_version;
+    block.data_offset = settings.offset;
+    block.data_segment = own_stack.segment = settings.segment;
+    block.busy_flags = busy_flag::action;
+    block.psp = pc::current_psp();
+    block.indos = pc::indos_address();
+}
+
+/// What LVMAIN and our own boxes need before any configuration arrives.
+[[gnu::noinline]] void prepare_settings() {
+    const unsigned text_code = paragraph_of(installer_start) - paragraph_of(graphics_text_start);
+    Data.system_version = pc::running_dos_version();
+    Data.ems_areas.bits = every_bit;
+    Data.color_scheme.errors.text = white_on_black;
+    Data.general_options = records::option::warnings;
+    Data.driver_size[0] = (text_code + paragraphs_per_size_unit - 1) / paragraphs_per_size_unit;
+    Data.driver_size[2] = spare_driver_size;
+    Data.resident_status.bits = configuring_status;
+    if (runtime::path program; pc::own_program_path(program))
+        find_program_dir(program);
+}
+
+/// True when the page is to hold the saved screen.
+bool init_ems() {
+    const auto frame = pc::ems_driver_present() ? pc::ems_page_frame() : std::nullopt;
+    const auto handle = frame ? pc::ems_allocate(1) : std::nullopt;
+    if (!handle)
+        return false;
+    Data.ems_present = true;
+    Data.ems_handle = *handle;
+    Data.screen_save_buffer = {std::uint16_t(*handle), *frame, 0, area_kind::ems, 0};
+    return Data.ems_areas.has(records::ems_area::application_text);
+}
+
+/// Places the screen buffer in EMS, or else at paragraph `top`, and answers where our memory then ends.
+unsigned init_buffers(unsigned top) {
+    if (init_ems())
+        return top;
+    Data.screen_save_buffer = {0, std::uint16_t(top), page_room_paragraphs, area_kind::conventional, 0};
+    return top + screen_buffer_paragraphs;
+}
+
+/// LVMAIN may have pictures shown meanwhile, for which the rest of the stack serves.
+[[gnu::noinline]] pc::dos_error execute_with_own_tail(const char* program) {
+    own_stack.pointer = static_cast<const char*>(__builtin_frame_address(0)) - child_frames;
+    block.busy_flags.clear(busy_flag::action);
+    const pc::far_pointer psp = pc::far_at(block.psp);
+    const pc::dos_error error =
+        pc::execute(program, psp + pc::psp_command_tail, psp + pc::psp_first_fcb, psp + pc::psp_second_fcb);
+    block.busy_flags.set(busy_flag::action);
+    return error;
+}
+
+[[gnu::noinline]] void run_main_program() {
+    runtime::path program;
+    program_file_path("LVMAIN.EXE", program);
+    if (execute_with_own_tail(program.c_str()) != pc::dos_error::none)
+        say("Error running configuration program: ", program.c_str());
+}
+
+/// False when the command tail is for LVMAIN.
+[[gnu::noinline]] bool process_command_line() {
+    const pc::command_tail tail = pc::own_command_tail();
+    const auto name = config_file_in(tail);
+    if (name && load_config_file(*name))
+        Data.install_state = install_state::installed;
+    return name.has_value();
+}
+
+/// Answers the first paragraph behind the code that stays.
+unsigned choose_features() {
+    const bool keeps_text = Data.driver_options.has(records::driver::fast_text);
+    Data.resident_status = {};
+    Data.resident_status.set(resident_feature::printing_off, !Data.driver_options.has(records::driver::print));
+    Data.resident_status.set(resident_feature::graphics_text, keeps_text);
+    Data.live_flags = Data.general_options;
+    return paragraph_of(keeps_text ? installer_start : graphics_text_start);
+}
+
+[[noreturn]] void go_resident(unsigned top) {
+    hook_as_configured();
+    say("Lumivant TSR installation complete.");
+    // DOS closes no file of a program that stays.
+    pc::undo_redirection();
+    if (!Data.install_options.has(records::install_option::keep_environment)) {
+        pc::free_memory(pc::environment_segment());
+        pc::poke16(pc::far_at(block.psp, pc::psp_environment), 0);
+    }
+    block.resident_size = top - block.data_segment;
+    block.watch_countdown = first_countdown;
+    own_stack.pointer = &stack_top;
+    block.busy_flags.clear(busy_flag::action);
+    pc::stay_resident(top - block.psp);
+}
+
+exit_code refuse_for_memory() {
+    say("Error allocating memory");
+    return out_of_memory;
+}
+
+exit_code configure_and_stay() {
+    const unsigned provisional_top = init_buffers(paragraph_of(installer_end));
+    if (!own_memory_up_to(provisional_top))
+        return refuse_for_memory();
+    if (!process_command_line())
+        run_main_program();
+    if (Data.install_state == install_state::not_installed)
+        return not_installed;
+
+    release_ems_page();
+    const unsigned top = init_buffers(choose_features());
+    // Shrinking is left to the last call: DOS writes a block header at the new end, which lies in this very code.
+    if (top > provisional_top && !own_memory_up_to(top))
+        return refuse_for_memory();
+    go_resident(top);
+}
+
+} // namespace
+
+int install_resident() {
+    if (records::find_resident_block()) {
+        say("Error: Lumivant TSR already installed.");
+        return not_installed;
+    }
+    prepare_block();
+    prepare_settings();
+    hook_provisionally();
+    const exit_code code = configure_and_stay();
+    unhook_all();
+    release_ems_page();
+    return code;
+}
+
+} // namespace resident

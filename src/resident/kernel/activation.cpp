@@ -1,0 +1,107 @@
+#include "resident/kernel/activation.h"
+
+#include "graphics/picture.h"
+#include "pc/residency.h"
+#include "records/settings.h"
+#include "resident/actions.h"
+#include "resident/kernel/block.h"
+#include "resident/kernel/borrowed_dos.h"
+#include "resident/screen/saved_mouse.h"
+#include "resident/screen/screen_state.h"
+#include "runtime/scope.h"
+
+namespace resident {
+namespace {
+
+using records::busy_flag;
+using records::pending_action;
+
+/// Up to this one, DOS's functions work on a stack of their own and leave the file system free.
+constexpr std::uint8_t last_console_function = 0x0C;
+
+struct {
+    bool running = false;
+
+    /// What a pending `view_marked` stands for: the hot key and the watch share that code.
+    action deferred_view = view_picture;
+} activation;
+
+bool dos_is_busy(dos_state dos) {
+    const pc::far_pointer critical_error_flag = block.indos + (Data.system_version.major < 3 ? 1 : -1);
+    if (pc::peek8(critical_error_flag) != 0)
+        return true;
+    const unsigned calls_in_progress = pc::peek8(block.indos);
+    if (dos == dos_state::idle)
+        return calls_in_progress > 1;
+    // An emulated DOS neither counts its calls nor ever says that it is idle, but its console reads are safe.
+    return calls_in_progress > 0 ||
+           (block.busy_flags.has(busy_flag::dos_call) && block.call_function > last_console_function);
+}
+
+void run(action work) {
+    // The action's own DOS calls pass through our handler too.
+    const runtime::scoped_value marks(block.busy_flags, block.busy_flags);
+    const runtime::scoped_value function(block.call_function, block.call_function);
+    const runtime::scoped_value running(activation.running, true);
+    const borrowed_dos dos;
+    read_screen_state(current_screen_mode());
+    graphics::set_ems_limit(Data.max_ems);
+    const saved_mouse mouse;
+    work();
+}
+
+action action_for(pending_action code) {
+    switch (code) {
+    case pending_action::view_request: return view_picture;
+    case pending_action::grab: return grab_screen;
+    case pending_action::menu: return popup_menu;
+    case pending_action::file_list: return file_list;
+    case pending_action::inspect_cursor: return inspect_cursor_deferred;
+    case pending_action::view_marked: return activation.deferred_view;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+bool make_way_for_action(dos_state dos) {
+    const unsigned in_service = pc::interrupts_in_service();
+    if (dos_is_busy(dos) || (in_service & ~pc::timer_interrupt))
+        return false;
+    if (in_service) {
+        // A tick can come anywhere, also while a program uses the disk without DOS.
+        if (pc::disk_at_work())
+            return false;
+        // The BIOS would do this only after we return, and no key or tick would arrive until then.
+        pc::acknowledge_timer_interrupt();
+    }
+    return true;
+}
+
+void activate_or_defer(action work, pending_action code) {
+    if (block.busy_flags.has(busy_flag::refusing))
+        return;
+    if (make_way_for_action(dos_state::unknown)) {
+        run(work);
+    } else if (code != pending_action::none) {
+        block.pending = true;
+        block.pending_action = code;
+        if (code == pending_action::view_marked)
+            activation.deferred_view = work;
+    }
+}
+
+void run_pending_action() {
+    block.pending = false;
+    if (const action work = action_for(block.pending_action))
+        run(work);
+}
+
+void start_auto_view() {
+    if (activation.running)
+        view_picture_passively();
+    else
+        activate_or_defer(view_picture_passively, pending_action::view_marked);
+}
+
+} // namespace resident

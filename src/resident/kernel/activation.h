@@ -1,0 +1,25 @@
+#pragma once
+
+#include "records/resident_block.h"
+
+// The gate through which every action starts. All of this is for code that holds the busy bit.
+
+namespace resident {
+
+using action = void (*)();
+
+/// While DOS waits for a key it says so, and may then be entered a second time.
+enum class dos_state : bool { unknown, idle };
+
+/// False when what was interrupted cannot bear an action now. True also means that clock and keyboard are running.
+bool make_way_for_action(dos_state dos);
+
+/// Runs the action now if that is safe. Otherwise it waits as `code`, in place of any that waited; `none` cannot wait.
+void activate_or_defer(action work, records::pending_action code);
+
+void run_pending_action();
+
+/// Shows the first marked name in a passive viewer, now or as soon as that is safe.
+void start_auto_view();
+
+} // namespace resident

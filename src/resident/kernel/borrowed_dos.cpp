@@ -1,0 +1,47 @@
+#include "resident/kernel/borrowed_dos.h"
+
+#include "pc/process.h"
+#include "resident/kernel/block.h"
+#include "resident/kernel/handlers.h"
+
+namespace resident {
+namespace {
+
+/// Ctrl-Break, Ctrl-C and critical errors.
+constexpr std::uint8_t trapped_interrupts[] = {0x1B, 0x23, 0x24};
+
+/// While the installer waits for LVMAIN, our PSP holds the stack that DOS will return to it on, and any DOS call made
+/// under that PSP would overwrite it.
+bool own_psp_is_free() { return block.resident_size != 0; }
+
+} // namespace
+
+borrowed_dos::borrowed_dos()
+    : caller_psp(pc::current_psp()),
+      break_checking(pc::break_checking()), vectors{pc::address_of(&break_trap), pc::address_of(&break_trap),
+                                                    pc::address_of(&critical_error_trap)} {
+    pc::set_break_checking(false);
+    if (own_psp_is_free())
+        pc::set_current_psp(block.psp);
+    last_error.read();
+    exchange_vectors();
+    block.error_trap = records::trap_flag::installed;
+}
+
+borrowed_dos::~borrowed_dos() {
+    block.error_trap.clear(records::trap_flag::installed);
+    exchange_vectors();
+    last_error.write();
+    pc::set_current_psp(caller_psp);
+    pc::set_break_checking(break_checking);
+}
+
+void borrowed_dos::exchange_vectors() {
+    for (unsigned i = 0; i < vectors.size(); ++i) {
+        const pc::far_pointer previous = pc::interrupt_vector(trapped_interrupts[i]);
+        pc::set_interrupt_vector(trapped_interrupts[i], vectors[i]);
+        vectors[i] = previous;
+    }
+}
+
+} // namespace resident

@@ -1,0 +1,33 @@
+#include "resident/screen/saved_mouse.h"
+
+#include "pc/mouse.h"
+#include "resident/screen/screen_buffer.h"
+
+namespace resident {
+namespace {
+
+void with_room(unsigned state_size, void (*work)(pc::far_pointer room)) {
+    if (state_size == 0)
+        return;
+    const screen_buffer buffer;
+    if (const pc::far_pointer room = buffer.mouse_room(state_size); !room.is_null())
+        work(room);
+}
+
+} // namespace
+
+saved_mouse::saved_mouse() : state_size(pc::mouse_state_size()) {
+    with_room(state_size, [](pc::far_pointer room) {
+        pc::hide_mouse_pointer();
+        pc::save_mouse_state(room);
+    });
+}
+
+saved_mouse::~saved_mouse() {
+    with_room(state_size, [](pc::far_pointer room) {
+        pc::restore_mouse_state(room);
+        pc::show_mouse_pointer();
+    });
+}
+
+} // namespace resident

@@ -1,0 +1,113 @@
+#include "resident/screen/saved_screen.h"
+
+#include "graphics/display.h"
+#include "graphics/kept_screen.h"
+#include "pc/directory.h"
+#include "pc/text_settings.h"
+#include "records/settings.h"
+#include "resident/screen/screen_buffer.h"
+#include "resident/screen/screen_state.h"
+#include "resident/text/sounds.h"
+
+namespace resident {
+namespace {
+
+constexpr char temporary_name[] = "lv$$.tmp";
+constexpr unsigned medium_font_rows = 28;
+
+struct {
+    std::uint8_t save_depth = 0;
+    bool blinking = false;
+    bool graphics_kept = false;
+    graphics::kept_screen graphics;
+    runtime::path temporary_file; ///< in full, since the file list changes drive and directory
+} saved;
+
+pc::far_pointer vga_settings_room(const screen_buffer& buffer) {
+    const bool is_vga = Data.global_options.video.adaptor.kind() == records::adaptor_kind::vga;
+    return is_vga ? buffer.text_settings_room() : pc::far_pointer{};
+}
+
+void save_text_screen() {
+    saved.blinking = pc::attributes_blink();
+    const screen_buffer buffer;
+    if (buffer)
+        pc::far_copy(buffer.text_page(), screen.page_address, screen_buffer::text_page_bytes());
+    if (const pc::far_pointer room = vga_settings_room(buffer); !room.is_null()) {
+        pc::vga_text_settings settings;
+        settings.read();
+        pc::far_write(room, settings);
+    }
+}
+
+/// A mode that is still in place is left alone, and with it the program's own font and its other pages.
+void restore_mode_and_rows() {
+    if (reported_screen_mode() != screen.mode || current_screen_rows() != screen.rows)
+        pc::set_video_mode(screen.mode);
+    if (current_screen_rows() < screen.rows)
+        screen.rows == medium_font_rows ? pc::load_medium_text_font() : pc::load_small_text_font();
+    if (pc::active_page() != screen.page)
+        pc::set_active_page(screen.page);
+    if (pc::attributes_blink() != saved.blinking)
+        pc::set_attributes_blink(saved.blinking);
+}
+
+void restore_text_screen() {
+    restore_mode_and_rows();
+    pc::set_cursor_position(screen.page, screen.cursor);
+    pc::set_cursor_shape(screen.cursor_shape);
+    const screen_buffer buffer;
+    if (buffer)
+        pc::far_copy(screen.page_address, buffer.text_page(), screen_buffer::text_page_bytes());
+    if (const pc::far_pointer room = vga_settings_room(buffer); !room.is_null())
+        pc::far_read<pc::vga_text_settings>(room).write();
+}
+
+bool save_graphics_screen() {
+    const saved_ems_mapping mapping;
+    if (mapping && Data.screen_save_buffer.area_kind == records::area_kind::ems && saved.graphics.keep_in_ems())
+        return true;
+    return pc::canonical_path(temporary_name, saved.temporary_file) &&
+           saved.graphics.keep_in_file(saved.temporary_file.c_str());
+}
+
+void restore_graphics_screen() {
+    const saved_ems_mapping mapping;
+    // Without its pixels, the program at least gets its mode back.
+    if (!saved.graphics_kept)
+        graphics::enter_graphics_mode();
+    else if (!saved.graphics.restore())
+        play_sound(sound::error);
+}
+
+/// Chooses the kit's display type too.
+bool is_graphics_screen() {
+    const records::video_mode_info* mode = screen.mode_info();
+    return mode && graphics::choose_display_type(mode->pcx_mode);
+}
+
+} // namespace
+
+saved_screen::saved_screen() {
+    if (saved.save_depth++ > 0)
+        return;
+    if (is_graphics_screen())
+        saved.graphics_kept = save_graphics_screen();
+    else
+        save_text_screen();
+}
+
+saved_screen::~saved_screen() {
+    put_back();
+    if (--saved.save_depth == 0)
+        saved.graphics.release();
+}
+
+void saved_screen::put_back() {
+    if (is_graphics_screen())
+        restore_graphics_screen();
+    else
+        restore_text_screen();
+}
+
+} // namespace resident

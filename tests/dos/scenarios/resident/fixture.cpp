@@ -1,0 +1,41 @@
+#include "fixture.h"
+
+namespace rig {
+
+void write_settings(machine& pc, const settings_change& change) {
+    if (pc.run("LVMAIN /INIT /Write") != 0)
+        throw failure("LVMAIN wrote no settings");
+    if (!change)
+        return;
+    bytes file = pc.file_bytes("LUMIVANT.CFG");
+    records::settings_body body;
+    std::uint8_t* const stored = file.data() + file.size() - sizeof body;
+    std::memcpy(&body, stored, sizeof body);
+    change(body);
+    std::memcpy(stored, &body, sizeof body);
+    pc.put("LUMIVANT.CFG", file);
+}
+
+void install_resident(machine& pc, const settings_change& change) {
+    write_settings(pc, change);
+    if (pc.run("LVTSR /i") != 0)
+        throw failure("LVTSR was not installed");
+}
+
+address resident_block_address(machine& pc) {
+    const registers answer = pc.guest().call(
+        pc.vectors()[records::dos_hook.interrupt],
+        {.ax = records::private_call_function, .cx = records::private_call_cx, .dx = records::private_call_dx});
+    return linear(answer.es, answer.dx);
+}
+
+records::resident_block resident_block(machine& pc) {
+    return pc.guest().peek<records::resident_block>(resident_block_address(pc));
+}
+
+records::settings resident_settings(machine& pc) {
+    const records::resident_block block = resident_block(pc);
+    return pc.guest().peek<records::settings>(linear(block.data_segment, block.data_offset));
+}
+
+} // namespace rig

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "records/resident_block.h"
+#include "records/settings.h"
+#include "rig/scenario.h"
+
+#include <functional>
+
+namespace rig {
+
+using settings_change = std::function<void(records::settings_body&)>;
+
+/// Installs LVTSR on a booted machine, with the adaptor's default settings and a change to them.
+void install_resident(machine& pc, const settings_change& change = {});
+
+/// Writes LUMIVANT.CFG in the same way, without installing.
+void write_settings(machine& pc, const settings_change& change = {});
+
+address resident_block_address(machine& pc);
+records::resident_block resident_block(machine& pc);
+records::settings resident_settings(machine& pc);
+
+/// A scenario of the resident part.
+class resident_scenario : public scenario {
+protected:
+    void install(const settings_change& change = {}) { install_resident(*this, change); }
+
+    void boot_and_install(const hardware& wanted = {}, const settings_change& change = {}) {
+        boot(wanted);
+        install(change);
+    }
+};
+
+template <typename parameter>
+class resident_scenario_for : public resident_scenario, public testing::WithParamInterface<parameter> {};
+
+} // namespace rig

@@ -1,0 +1,83 @@
+#include "fixture.h"
+
+namespace {
+
+using namespace rig;
+using installation = resident_scenario;
+using testing::HasSubstr;
+
+constexpr std::string_view complete = "Lumivant TSR installation complete.";
+
+TEST_F(installation, through_the_main_program_happens_once_and_takes_later_settings) {
+    boot();
+    EXPECT_EQ(run("LVTSR /INIT /Install"), 0);
+    EXPECT_TRUE(shows(complete));
+    const auto installed = resources();
+    EXPECT_EQ(memory_of("LVTSR"), resident_block(*this).resident_size * 16U + 256);
+
+    EXPECT_EQ(run("LVTSR /i"), 1);
+    EXPECT_TRUE(shows("Error: Lumivant TSR already installed."));
+    EXPECT_EQ(resources(), installed);
+
+    write_settings(*this, [](auto& settings) { settings.hot_key_table.hot_key[1].scan_code = pc::scan_code::x; });
+    run("LVMAIN /Read");
+    press("Alt-X");
+    wait_for("Screen grabbed to file");
+    press("Esc");
+    wait_for_absence("Screen grabbed to file");
+}
+
+TEST_F(installation, that_fails_leaves_nothing_behind) {
+    boot();
+    write_settings(*this);
+    bytes file = file_bytes("LUMIVANT.CFG");
+    put("SHORT.CFG", bytes(file.begin(), file.end() - 1));
+    file[0] = 15;
+    put("OLD.CFG", file);
+    write_settings(*this, [](auto& settings) { settings.hot_key_table.hot_key_count = 11; });
+    put("ALONE\\LVTSR.EXE", file_bytes("LVTSR.EXE"));
+    run("CLS");
+    const auto before = resources();
+
+    const std::pair<std::string_view, std::string_view> failures[] = {
+        {"LVTSR /i", "Error loading config file: LUMIVANT.CFG"},
+        {"LVTSR /I:SHORT.CFG", "Error loading config file: SHORT.CFG"},
+        {"LVTSR /i OLD.CFG", "Error loading config file: OLD.CFG"},
+        {"LVTSR /i:NONE.CFG", "Error loading config file: NONE.CFG"},
+        {"ALONE\\LVTSR /i A,B", "Error running configuration program: C:\\ALONE\\LVMAIN.EXE"},
+        {"LVTSR /INIT /Status", "not installed"},
+    };
+    for (const auto& [command, message] : failures) {
+        EXPECT_EQ(run(command), 1) << command;
+        EXPECT_THAT(screen().text(), HasSubstr(std::string(message)));
+        EXPECT_EQ(resources(), before) << command;
+    }
+}
+
+TEST_F(installation, finds_its_settings_beside_the_program_and_keeps_what_they_ask_for) {
+    boot();
+    write_settings(*this);
+    make_directory("WORK");
+    run("CD WORK");
+    const auto before = resources();
+    run("..\\LVTSR /i");
+    EXPECT_THAT(screen().line_with("Config file loaded: "), HasSubstr("\\LUMIVANT.CFG"));
+    EXPECT_EQ(free_ems_pages(), before.free_ems_pages - 1);
+    EXPECT_EQ(vectors()[0x05], before.vectors[0x05]);
+    EXPECT_EQ(vectors()[0x1C], before.vectors[0x1C]);
+    const std::size_t usual = memory_of("LVTSR");
+
+    boot_and_install({}, [](auto& settings) { settings.driver_options.clear(records::driver::fast_text); });
+    EXPECT_LT(memory_of("LVTSR"), usual);
+
+    boot_and_install({}, [](auto& settings) {
+        settings.ems_areas.clear(records::ems_area::application_text);
+        settings.hot_key_table.hot_key_method.set(records::hot_key_source::print_screen);
+        settings.watch_options.int_no = records::poll_method::timer;
+    });
+    EXPECT_GE(memory_of("LVTSR"), usual + 8288);
+    EXPECT_NE(vectors()[0x05], before.vectors[0x05]);
+    EXPECT_NE(vectors()[0x1C], before.vectors[0x1C]);
+}
+
+} // namespace
