@@ -17,10 +17,7 @@ enum function : std::uint16_t {
     get_true_name = 0x6000,
 };
 
-far_pointer transfer_area() {
-    const registers answer = call(service::dos, get_transfer_area);
-    return far_at(answer.es, answer.bx);
-}
+far_pointer transfer_area() { return ask_dos_for_address(get_transfer_area); }
 
 } // namespace
 

@@ -22,11 +22,11 @@ enum function : std::uint16_t {
 constexpr std::string_view driver_name = "EMMXXXX0";
 constexpr unsigned device_name_offset = 0x0A;
 
-registers call_ems(unsigned ax, unsigned bx = 0, ems_handle handle = {}) {
+reply call_ems(unsigned ax, unsigned bx = 0, ems_handle handle = {}) {
     return call(service::ems, ax, bx, 0, unsigned(handle));
 }
 
-bool succeeded(const registers& answer) { return high_byte(answer.ax) == 0; }
+bool succeeded(reply answer) { return high_byte(answer.ax) == 0; }
 
 } // namespace
 
@@ -37,19 +37,19 @@ bool ems_driver_present() {
 }
 
 unsigned ems_free_pages() {
-    const registers answer = call_ems(count_pages);
+    const reply answer = call_ems(count_pages);
     return succeeded(answer) ? answer.bx : 0;
 }
 
 std::optional<ems_handle> ems_allocate(unsigned pages) {
-    const registers answer = call_ems(allocate_pages, pages);
+    const reply answer = call_ems(allocate_pages, pages);
     return succeeded(answer) ? std::optional(ems_handle{answer.dx}) : std::nullopt;
 }
 
 void ems_release(ems_handle handle) { call_ems(release_pages, 0, handle); }
 
 std::optional<std::uint16_t> ems_page_frame() {
-    const registers answer = call_ems(get_page_frame);
+    const reply answer = call_ems(get_page_frame);
     return succeeded(answer) ? std::optional(answer.bx) : std::nullopt;
 }
 

@@ -27,7 +27,7 @@ registers call_on_block(function number, std::uint16_t segment, unsigned paragra
 }
 
 std::uint16_t allocate_bytes(std::size_t bytes) {
-    const registers answer = call(service::dos, allocate, std::min(paragraphs_for(bytes), all_paragraphs));
+    const reply answer = call(service::dos, allocate, std::min(paragraphs_for(bytes), all_paragraphs));
     return answer.carry() ? 0 : answer.ax;
 }
 

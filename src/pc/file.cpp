@@ -17,13 +17,13 @@ enum function : std::uint16_t {
 } // namespace
 
 file::file(const char* name, file_mode mode) {
-    const registers answer = call_dos(unsigned(mode), address_of(name));
+    const reply answer = call_dos(unsigned(mode), address_of(name));
     handle = answer.ax;
     open = !answer.carry();
 }
 
 std::size_t file::read_some(far_pointer target, std::size_t bytes) const {
-    const registers answer = call_dos(read_handle, target, bytes, handle);
+    const reply answer = call_dos(read_handle, target, bytes, handle);
     return answer.carry() ? 0 : answer.ax;
 }
 
@@ -31,12 +31,12 @@ bool file::write(far_pointer source, std::size_t bytes) const {
     // To DOS, writing nothing means cutting the file here.
     if (bytes == 0)
         return true;
-    const registers answer = call_dos(write_handle, source, bytes, handle);
+    const reply answer = call_dos(write_handle, source, bytes, handle);
     return !answer.carry() && answer.ax == bytes;
 }
 
 int file::seek(int distance, origin from) const {
-    const registers answer = call(service::dos, move_position | unsigned(from), handle, distance >> 16, distance);
+    const reply answer = call(service::dos, move_position | unsigned(from), handle, distance >> 16, distance);
     return answer.carry() ? -1 : answer.dx << 16 | answer.ax;
 }
 

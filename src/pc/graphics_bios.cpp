@@ -24,7 +24,7 @@ constexpr std::uint8_t first_vga_display = 7;
 
 enum font : std::uint16_t { font_8x14 = 0x0200, font_8x8 = 0x0300, font_8x16 = 0x0600 };
 
-[[gnu::noinline]] registers call_video(unsigned ax, unsigned bx) { return call(service::video, ax, bx); }
+[[gnu::noinline]] reply call_video(unsigned ax, unsigned bx) { return call(service::video, ax, bx); }
 
 [[gnu::noinline]] void call_with_table(function number, const void* table, unsigned count = 0) {
     call_with_buffer(service::video, number, address_of(table), count);
@@ -56,7 +56,10 @@ void read_dac_colors(void* colors, unsigned count) { call_with_table(read_dac_bl
 void sum_dac_to_grey() { call_with_table(sum_dac_block, nullptr, dac_color_count); }
 
 far_pointer rom_font(unsigned height) {
-    const registers answer = call_video(locate_font, height == 8 ? font_8x8 : height == 14 ? font_8x14 : font_8x16);
+    const registers answer = query(service::video, locate_font,
+                                   height == 8    ? font_8x8
+                                   : height == 14 ? font_8x14
+                                                  : font_8x16);
     return far_at(answer.es, answer.bp);
 }
 

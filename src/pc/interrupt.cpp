@@ -2,17 +2,25 @@
 
 namespace pc {
 
-[[gnu::noinline]] registers call(service number, unsigned ax, unsigned bx, unsigned cx, unsigned dx) {
-    registers values{std::uint16_t(ax), std::uint16_t(bx), std::uint16_t(cx), std::uint16_t(dx)};
+[[gnu::noinline]] reply call_packed(std::uint32_t ax_service, std::uint32_t bx_cx, std::uint32_t dx_ds) {
+    registers values{.ax = std::uint16_t(ax_service),
+                     .bx = std::uint16_t(bx_cx),
+                     .cx = std::uint16_t(bx_cx >> 16),
+                     .dx = std::uint16_t(dx_ds),
+                     .ds = std::uint16_t(dx_ds >> 16)};
+    interrupt(service(ax_service >> 16), values);
+    return {values.ax, values.flags, values.dx, values.bx};
+}
+
+[[gnu::noinline]] registers query(service number, unsigned ax, unsigned bx) {
+    registers values{std::uint16_t(ax), std::uint16_t(bx)};
     interrupt(number, values);
     return values;
 }
 
-[[gnu::noinline]] registers call_dos(unsigned ax, far_pointer ds_dx, unsigned cx, unsigned bx) {
-    registers values{std::uint16_t(ax), std::uint16_t(bx), std::uint16_t(cx), ds_dx.offset};
-    values.ds = ds_dx.segment;
-    interrupt(service::dos, values);
-    return values;
+far_pointer ask_dos_for_address(unsigned ax) {
+    const registers answer = query(service::dos, ax);
+    return far_at(answer.es, answer.bx);
 }
 
 [[gnu::noinline]] void call_with_buffer(service number, unsigned ax, far_pointer es_dx, unsigned cx) {

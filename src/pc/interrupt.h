@@ -2,6 +2,7 @@
 
 #include "pc/far_memory.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace pc {
@@ -46,11 +47,42 @@ struct registers {
 /// The gateway: makes the interrupt with these registers and leaves the answer in them.
 extern "C" void interrupt(service number, registers& values);
 
-/// The gateway for the many calls that need no more than the four general registers.
-registers call(service number, unsigned ax, unsigned bx = 0, unsigned cx = 0, unsigned dx = 0);
+// The rest are shorthands. Arguments and results that fit in three registers and in two cost their callers a third of
+// the code that others do.
+
+/// The part of an answer that most calls need.
+struct reply {
+    std::uint16_t ax;
+    std::uint16_t flags;
+    std::uint16_t dx;
+    std::uint16_t bx;
+
+    constexpr bool carry() const { return flags & registers::carry_flag; }
+    constexpr bool zero() const { return flags & registers::zero_flag; }
+};
+
+/// Each argument holds two words, the one named first in its lower half.
+reply call_packed(std::uint32_t ax_service, std::uint32_t bx_cx, std::uint32_t dx_ds);
+
+[[gnu::always_inline]] constexpr std::uint32_t packed(unsigned low, unsigned high) {
+    return high << 16 | (low & 0xFFFF);
+}
+
+[[gnu::always_inline]] inline reply call(service number, unsigned ax, unsigned bx = 0, unsigned cx = 0,
+                                         unsigned dx = 0) {
+    return call_packed(packed(ax, unsigned(number)), packed(bx, cx), packed(dx, 0));
+}
 
 /// A DOS function that takes an address in DS:DX.
-registers call_dos(unsigned ax, far_pointer ds_dx, unsigned cx = 0, unsigned bx = 0);
+[[gnu::always_inline]] inline reply call_dos(unsigned ax, far_pointer ds_dx, unsigned cx = 0, unsigned bx = 0) {
+    return call_packed(packed(ax, unsigned(service::dos)), packed(bx, cx), std::bit_cast<std::uint32_t>(ds_dx));
+}
+
+/// For a function that answers in other registers than a `reply` has.
+registers query(service number, unsigned ax, unsigned bx = 0);
+
+/// A DOS function that answers with an address in ES:BX.
+far_pointer ask_dos_for_address(unsigned ax);
 
 /// A function of the video BIOS or the mouse driver that takes an address in ES:DX.
 void call_with_buffer(service number, unsigned ax, far_pointer es_dx, unsigned cx = 0);

@@ -17,7 +17,7 @@ key read_key() { return std::bit_cast<key>(call(service::keyboard, read).ax); }
 key read_enhanced_key() { return std::bit_cast<key>(call(service::keyboard, read_enhanced).ax); }
 
 std::optional<key> waiting_key() {
-    const registers answer = call(service::keyboard, status);
+    const reply answer = call(service::keyboard, status);
     if (answer.zero())
         return std::nullopt;
     return std::bit_cast<key>(answer.ax);

@@ -31,7 +31,7 @@ void show_mouse_pointer() { call(service::mouse, show); }
 void hide_mouse_pointer() { call(service::mouse, hide); }
 
 mouse_motion take_mouse_motion() {
-    const registers answer = call(service::mouse, get_motion);
+    const registers answer = query(service::mouse, get_motion);
     return {std::int16_t(answer.cx), std::int16_t(answer.dx)};
 }
 

@@ -78,10 +78,7 @@ bool own_program_path(runtime::path& name) {
     return read_text(at + 4, name.buffer());
 }
 
-far_pointer interrupt_vector(std::uint8_t number) {
-    const registers answer = call(service::dos, get_vector | number);
-    return far_at(answer.es, answer.bx);
-}
+far_pointer interrupt_vector(std::uint8_t number) { return ask_dos_for_address(get_vector | number); }
 
 void set_interrupt_vector(std::uint8_t number, far_pointer handler) { call_dos(set_vector | number, handler); }
 

@@ -32,10 +32,7 @@ constexpr std::uint8_t no_such_port = 0xFF;
 
 } // namespace
 
-far_pointer indos_address() {
-    const registers answer = call(service::dos, get_indos_address);
-    return far_at(answer.es, answer.bx);
-}
+far_pointer indos_address() { return ask_dos_for_address(get_indos_address); }
 
 void set_current_psp(std::uint16_t psp) { call(service::dos, set_psp, psp); }
 
@@ -44,7 +41,7 @@ bool break_checking() { return low_byte(call(service::dos, get_break_checking).d
 void set_break_checking(bool on) { call(service::dos, put_break_checking, 0, 0, on); }
 
 void extended_error::read() {
-    const pc::registers answer = call(service::dos, get_extended_error);
+    const pc::registers answer = query(service::dos, get_extended_error);
     registers = {answer.ax, answer.bx, answer.cx, answer.dx, answer.si, answer.di, answer.ds, answer.es};
 }
 

@@ -20,7 +20,7 @@ constexpr std::uint16_t video7_signature = word_of('V', '7');
 } // namespace
 
 std::optional<display_code> active_display_code() {
-    const registers answer = call(service::video, get_display_combination);
+    const reply answer = call(service::video, get_display_combination);
     if (low_byte(answer.ax) != high_byte(get_display_combination))
         return std::nullopt;
     return display_code{low_byte(answer.bx)};

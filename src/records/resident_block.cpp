@@ -8,7 +8,9 @@ namespace {
 constexpr std::uint8_t date_refused = 0xFF;
 
 pc::registers private_call(request what) {
-    return pc::call(pc::service::dos, private_call_function, unsigned(what), private_call_cx, private_call_dx);
+    pc::registers values{private_call_function, std::uint16_t(what), private_call_cx, private_call_dx};
+    pc::interrupt(pc::service::dos, values);
+    return values;
 }
 
 } // namespace
