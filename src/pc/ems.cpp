@@ -15,6 +15,7 @@ enum function : std::uint16_t {
     allocate_pages = 0x4300,
     map_page = 0x4400,
     release_pages = 0x4500,
+    get_version = 0x4600,
     save_page_map = 0x4700,
     restore_page_map = 0x4800,
 };
@@ -34,6 +35,12 @@ bool ems_driver_present() {
     const far_pointer name = far_at(interrupt_vector(std::uint8_t(service::ems)).segment, device_name_offset);
     const auto found = far_read<std::array<char, driver_name.size()>>(name);
     return std::string_view(found.data(), found.size()) == driver_name;
+}
+
+bool ems_can_move_memory() {
+    constexpr std::uint8_t version_4_0 = 0x40;
+    const registers answer = call_ems(get_version);
+    return succeeded(answer) && low_byte(answer.ax) >= version_4_0;
 }
 
 unsigned ems_free_pages() {

@@ -16,6 +16,9 @@ enum class ems_handle : std::uint16_t {};
 
 bool ems_driver_present();
 
+/// Whether the driver is of version 4.0 or later, which copies without the page frame.
+bool ems_can_move_memory();
+
 unsigned ems_free_pages();
 std::optional<ems_handle> ems_allocate(unsigned pages);
 void ems_release(ems_handle handle);

@@ -9,6 +9,7 @@ namespace {
 
 enum function : std::uint16_t {
     set_vector = 0x2500,
+    parse_into_fcb = 0x2900,
     get_version = 0x3000,
     get_vector = 0x3500,
     load_and_execute = 0x4B00,
@@ -81,6 +82,13 @@ bool own_program_path(runtime::path& name) {
 far_pointer interrupt_vector(std::uint8_t number) { return ask_dos_for_address(get_vector | number); }
 
 void set_interrupt_vector(std::uint8_t number, far_pointer handler) { call_dos(set_vector | number, handler); }
+
+void parse_file_name(const char* text, file_control_block& block) {
+    const far_pointer from = address_of(text);
+    const far_pointer to = address_of(&block);
+    registers values{.ax = parse_into_fcb, .si = from.offset, .di = to.offset, .ds = from.segment, .es = to.segment};
+    interrupt(service::dos, values);
+}
 
 dos_error execute(const char* program, far_pointer tail, far_pointer first_fcb, far_pointer second_fcb) {
     const struct {

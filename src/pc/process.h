@@ -5,6 +5,7 @@
 #include "runtime/fixed_text.h"
 #include "runtime/path.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -36,6 +37,12 @@ bool environment_variable(std::string_view name, std::span<char> value);
 
 far_pointer interrupt_vector(std::uint8_t number);
 void set_interrupt_vector(std::uint8_t number, far_pointer handler);
+
+/// The start of a file control block: how the oldest programs expect to be handed a file name.
+using file_control_block = std::array<char, 16>;
+
+/// Reads the file name with which the text begins. The text must end in a separator, such as a carriage return.
+void parse_file_name(const char* text, file_control_block& block);
 
 /// Loads and runs a program and waits for its end. `tail` leads to a length byte, the text and a carriage return.
 dos_error execute(const char* program, far_pointer tail, far_pointer first_fcb, far_pointer second_fcb);
