@@ -39,7 +39,7 @@ bool ems_driver_present() {
 
 bool ems_can_move_memory() {
     constexpr std::uint8_t version_4_0 = 0x40;
-    const registers answer = call_ems(get_version);
+    const reply answer = call_ems(get_version);
     return succeeded(answer) && low_byte(answer.ax) >= version_4_0;
 }
 
