@@ -25,6 +25,24 @@ int current_drive() { return low_byte(call(service::dos, get_drive).ax); }
 
 int select_drive(int drive) { return low_byte(call(service::dos, set_drive, 0, 0, drive).ax); }
 
+runtime::fixed_text<27> drive_letters() {
+    constexpr unsigned further_diskette_drives = 0xC0;
+    constexpr far_pointer single_drive_role = far_at(0x50, 0x04);
+    const bool has_one_diskette = (call(service::equipment, 0).ax & further_diskette_drives) == 0;
+    const int phantom = !has_one_diskette ? -1 : peek8(single_drive_role) == 1 ? 0 : 1;
+    const int home = current_drive();
+    runtime::fixed_text<27> letters;
+    for (int drive = 0, count = select_drive(home); drive < count; ++drive) {
+        if (drive == phantom)
+            continue;
+        select_drive(drive);
+        if (current_drive() == drive)
+            letters.append(char('a' + drive));
+    }
+    select_drive(home);
+    return letters;
+}
+
 bool current_directory(int drive, runtime::path& directory) {
     // DOS supplies what follows the root.
     const char root[] = {char('A' + drive), ':', '\\'};

@@ -18,6 +18,10 @@ int current_drive();
 /// Answers how many drive letters DOS has; a drive that does not exist is silently not selected.
 int select_drive(int drive);
 
+/// The letters of the drives that exist, in lower case. Of A and B, a single diskette drive gives only the one that it
+/// acts as now, since using the other would make DOS ask for a change of disks.
+runtime::fixed_text<27> drive_letters();
+
 /// The full name of a drive's current directory, such as C:\PICS or C:\. False when the drive cannot be read.
 bool current_directory(int drive, runtime::path& directory);
 

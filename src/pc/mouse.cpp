@@ -11,6 +11,8 @@ enum function : std::uint16_t {
     show = 0x01,
     hide = 0x02,
     get_presses = 0x05,
+    limit_across = 0x07,
+    limit_down = 0x08,
     get_motion = 0x0B,
     get_state_size = 0x15,
     save_state = 0x16,
@@ -21,6 +23,9 @@ constexpr std::uint16_t driver_installed = 0xFFFF;
 
 /// Old versions of DOS leave the vector empty.
 bool may_be_called() { return !interrupt_vector(std::uint8_t(service::mouse)).is_null(); }
+
+/// The driver counts in pixels even on a text screen.
+constexpr unsigned pixels_per_cell = 8;
 
 } // namespace
 
@@ -42,5 +47,17 @@ unsigned mouse_state_size() { return may_be_called() ? call(service::mouse, get_
 void save_mouse_state(far_pointer buffer) { call_with_buffer(service::mouse, save_state, buffer); }
 
 void restore_mouse_state(far_pointer buffer) { call_with_buffer(service::mouse, restore_state, buffer); }
+
+std::optional<cell_position> take_mouse_click(mouse_button button) {
+    const registers answer = call(service::mouse, get_presses, unsigned(button));
+    if (answer.bx == 0)
+        return std::nullopt;
+    return cell_position{std::uint8_t(answer.cx / pixels_per_cell), std::uint8_t(answer.dx / pixels_per_cell)};
+}
+
+void confine_mouse(int columns, int rows) {
+    call(service::mouse, limit_across, 0, 0, columns * pixels_per_cell - 1);
+    call(service::mouse, limit_down, 0, 0, rows * pixels_per_cell - 1);
+}
 
 } // namespace pc

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "pc/far_memory.h"
+#include "pc/video.h"
 
 #include <cstdint>
+#include <optional>
 
 // Call nothing here but `reset_mouse` and `mouse_state_size` unless one of them has found a driver.
 
@@ -32,5 +34,11 @@ unsigned take_mouse_presses(mouse_button button);
 unsigned mouse_state_size();
 void save_mouse_state(far_pointer buffer);
 void restore_mouse_state(far_pointer buffer);
+
+/// On a text screen: where the button went down last, if it has since the last call.
+std::optional<cell_position> take_mouse_click(mouse_button button);
+
+/// Lets the pointer reach all of a text screen of this size; by itself the driver assumes 80 by 25.
+void confine_mouse(int columns, int rows);
 
 } // namespace pc

@@ -77,6 +77,10 @@ routine strlen
     popw %di
     ret
 
+# Fills the places of pure virtual functions in the tables of abstract classes, which nothing calls through.
+routine __cxa_pure_virtual
+    ret
+
 # A call through a pointer: the compiler calls one of these, which goes on to the far address in its register.
 .irp register, eax, ebx, ecx, edx, esi, edi, ebp
 routine __x86_indirect_thunk_\register

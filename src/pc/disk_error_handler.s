@@ -1,0 +1,36 @@
+# The INT 24h handler behind pc::disk_error_trap. DOS is in the middle of a call, so it only takes a note.
+    .code16
+
+    not_a_disk = 0x80
+    drive_not_ready = 2
+    general_failure = 12
+    answer_fail = 3
+    failed = 1
+    passed_on = 2
+
+# AH tells the kind of device, AL the drive, and the low byte of DI the error.
+routine on_disk_error
+    pushw %dx
+    movw %di, %dx
+    testb $not_a_disk, %ah
+    jnz 1f
+    cmpb $drive_not_ready, %dl
+    je 2f
+    cmpb $general_failure, %dl
+    je 2f
+1:  popw %dx
+    movb $passed_on, %cs:last_disk_error
+    ljmpw *%cs:next_disk_error_handler
+
+2:  movb $failed, %cs:last_disk_error
+    movb %dl, %cs:last_disk_error + 1
+    movb %al, %cs:last_disk_error + 2
+    popw %dx
+    movb $answer_fail, %al
+    iretw
+
+    .globl next_disk_error_handler, last_disk_error
+next_disk_error_handler:
+    .long 0
+last_disk_error:
+    .byte 0, 0, 0

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "pc/far_memory.h"
+#include "runtime/scope.h"
+
+#include <cstdint>
+
+namespace pc {
+
+/// Why DOS called for a critical-error handler. There are more codes.
+enum class critical_error : std::uint8_t { drive_not_ready = 2, general_failure = 12 };
+
+/// disk_error_handler.s knows this layout.
+struct disk_error {
+    enum class handling : std::uint8_t { none, failed, passed_on };
+
+    handling outcome;
+    critical_error code; ///< with the next, only of a call that was failed
+    std::uint8_t drive;
+};
+
+/// While this lives, a DOS call fails without a word when its drive is not ready or holds no DOS disk. Any other
+/// critical error goes to the previous handler, which may write on the screen.
+class disk_error_trap : runtime::pinned {
+public:
+    disk_error_trap();
+    ~disk_error_trap();
+
+    /// The last error since the last call.
+    disk_error take_error();
+
+    /// With the next two, to tell whether another program has taken the interrupt over.
+    static far_pointer own_handler();
+    static far_pointer present_handler();
+    far_pointer previous_handler() const { return previous; }
+
+private:
+    far_pointer previous;
+};
+
+} // namespace pc

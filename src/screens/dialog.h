@@ -1,0 +1,42 @@
+#pragma once
+
+// All that the file of a dialog needs.
+
+#include "forms/buttons.h"
+#include "forms/choice_fields.h"
+#include "forms/form.h"
+#include "forms/number_fields.h"
+#include "forms/switch_fields.h"
+#include "forms/text_field.h"
+#include "records/settings.h"
+#include "screens/help_chapters.h"
+#include "screens/messages.h"
+#include "screens/palettes.h"
+
+#include <type_traits>
+
+namespace screens {
+
+using forms::result;
+
+/// A form in the colours of the settings. Its fields are bound to a working copy, which the owner stores after OK.
+class dialog : public forms::form {
+public:
+    dialog(const char* title, int help_chapter, std::span<const forms::label> labels, panel colors = panel::first);
+
+    /// Runs the form until OK, which gives true, or until it is cancelled. The user is asked before a cancel loses
+    /// what `working` has that `original` has not.
+    template <typename Record> bool edit(const Record& working, const Record& original) {
+        static_assert(std::has_unique_object_representations_v<Record>, "it is compared byte by byte");
+        return edit(&working, &original, sizeof working);
+    }
+
+protected:
+    /// What `edit` does about any other button before it runs the form again.
+    virtual void act_on(result /*reason*/) {}
+
+private:
+    bool edit(const void* working, const void* original, std::size_t size);
+};
+
+} // namespace screens

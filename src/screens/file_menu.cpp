@@ -1,0 +1,74 @@
+#include "screens/file_menu.h"
+
+#include "core/config_file.h"
+#include "core/defaults.h"
+#include "core/resident_link.h"
+#include "screens/files/drives.h"
+#include "screens/files/file_selector.h"
+#include "screens/files/save_dialog.h"
+#include "screens/messages.h"
+#include "screens/setup_ui.h"
+
+namespace screens {
+namespace {
+
+using records::install_state;
+
+void remove_resident_part() {
+    if (const int error = core::tsr_remove())
+        error_message("Error %d removing TSR!\n", error);
+    else
+        info_message("TSR removed from memory.");
+}
+
+} // namespace
+
+void cmd_save_settings() {
+    core::description_text description = core::description;
+    const auto read_stored = [&] { return core::describe_config_file(Data.config_path.c_str(), description); };
+    if (description.empty() && !with_retries(read_stored))
+        description.clear();
+    const auto name = save_file_dialog("Save Settings", core::config_dir(), core::config_name(), description);
+    if (!name)
+        return;
+    core::description = description;
+    if (!with_retries([&] { return core::write_config(*name); }))
+        return;
+    Data.config_path = *name;
+    note_settings_saved();
+}
+
+void cmd_load_settings() {
+    const core::name_list names = file_selector({.title = "Select Configuration",
+                                                 .directory = core::config_dir(),
+                                                 .wildcards = "*.cfg",
+                                                 .describe = core::describe_config_file});
+    if (!names.empty() && with_retries([&] { return core::read_config(names[0]); }))
+        apply_colors();
+}
+
+void cmd_restore_defaults() {
+    if (!ask_yes_no("Are you sure you want to clear the current settings"))
+        return;
+    core::restore_defaults();
+    core::clear_paths();
+    update_install_items();
+    apply_colors();
+    info_message("Data initialized to default values.\n");
+}
+
+void cmd_install_tsr() {
+    Data.install_state = install_state::requested;
+    info_message("TSR will remain resident when you exit.");
+    update_install_items();
+}
+
+void cmd_uninstall_tsr() {
+    if (Data.install_state == install_state::installed)
+        remove_resident_part();
+    else
+        Data.install_state = install_state::not_installed;
+    update_install_items();
+}
+
+} // namespace screens

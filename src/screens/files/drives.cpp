@@ -1,0 +1,78 @@
+#include "screens/files/drives.h"
+
+#include "forms/window.h"
+#include "pc/directory.h"
+#include "pc/disk_errors.h"
+#include "runtime/ascii.h"
+#include "screens/messages.h"
+
+namespace screens {
+namespace {
+
+using handling = pc::disk_error::handling;
+
+bool wants_retry(const pc::disk_error& error) {
+    const char* const trouble =
+        error.code == pc::critical_error::drive_not_ready ? "is not ready" : "does not contain a DOS formatted disk";
+    return ask_yes_no(runtime::formatted<80>("Drive %c %s.\n\nDo you want to try again", 'A' + error.drive, trouble));
+}
+
+runtime::fixed_text<10> spelled(pc::far_pointer address) {
+    return runtime::formatted<10>("%04X:%04X", address.segment, address.offset);
+}
+
+void check_still_ours(const pc::disk_error_trap& trap) {
+    if (trap.present_handler() != trap.own_handler())
+        error_message("Oops! Another program has grabbed the critical error handler.\n"
+                      "(Vector is now %s, should be %s)\n\nThis should not have happened!\n\n"
+                      "Restoring the original DOS error handler %s.",
+                      spelled(trap.present_handler()), spelled(trap.own_handler()), spelled(trap.previous_handler()));
+}
+
+/// DOS takes no backslash at the end of any directory but a root.
+void drop_closing_backslash(runtime::path& directory) {
+    const std::string_view name = directory;
+    if (name.size() > 1 && name.ends_with('\\') && !name.ends_with(":\\"))
+        directory.truncate(name.size() - 1);
+}
+
+bool resolve(const runtime::path& wanted, runtime::path& full_name) {
+    const bool names_drive = !wanted.empty() && wanted[1] == ':';
+    const int drive = names_drive ? runtime::to_upper(wanted[0]) - 'A' : pc::current_drive();
+    runtime::path before;
+    if (drive < 0 || !pc::current_directory(drive, before))
+        return false;
+    if (wanted.size() > (names_drive ? 2 : 0))
+        pc::set_current_directory(wanted.c_str());
+    const bool is_known = pc::current_directory(drive, full_name);
+    if (drive == pc::current_drive())
+        pc::set_current_directory(before.c_str());
+    return is_known;
+}
+
+} // namespace
+
+bool with_retries(bool (*operation)(const void* context), const void* context) {
+    pc::disk_error_trap trap;
+    bool succeeded = false;
+    pc::disk_error error;
+    do {
+        succeeded = operation(context);
+        error = trap.take_error();
+    } while (error.outcome == handling::failed && wants_retry(error));
+    if (error.outcome == handling::passed_on)
+        forms::repaint_all();
+    check_still_ours(trap);
+    return succeeded && error.outcome != handling::failed;
+}
+
+bool change_directory(runtime::path& directory) {
+    drop_closing_backslash(directory);
+    runtime::path full_name;
+    if (!with_retries([&] { return resolve(directory, full_name); }))
+        return false;
+    directory = full_name;
+    return true;
+}
+
+} // namespace screens

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace screens {
+
+/// The full-screen configuration, from its title screen until the user leaves. False when it could not start.
+bool run_setup_ui();
+
+/// Brings the menu bar and the title line in line with the settings' colour scheme.
+void apply_colors();
+
+/// Makes "Install TSR" and "Uninstall TSR" show the resident part's present state.
+void update_install_items();
+
+/// The settings as they are now no longer count as changed.
+void note_settings_saved();
+
+} // namespace screens

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace screens {
+
+void cmd_file_view();
+void cmd_status();
+
+} // namespace screens
