@@ -49,7 +49,8 @@ void save_mouse_state(far_pointer buffer) { call_with_buffer(service::mouse, sav
 void restore_mouse_state(far_pointer buffer) { call_with_buffer(service::mouse, restore_state, buffer); }
 
 std::optional<cell_position> take_mouse_click(mouse_button button) {
-    const registers answer = call(service::mouse, get_presses, unsigned(button));
+    registers answer{.ax = get_presses, .bx = std::uint16_t(button)};
+    interrupt(service::mouse, answer);
     if (answer.bx == 0)
         return std::nullopt;
     return cell_position{std::uint8_t(answer.cx / pixels_per_cell), std::uint8_t(answer.dx / pixels_per_cell)};
