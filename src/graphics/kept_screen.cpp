@@ -27,27 +27,19 @@ rectangle whole_screen() {
     return {0, 0, std::uint16_t(display.screen.size.width - 1), std::uint16_t(display.screen.size.height - 1)};
 }
 
-/// Null when it cannot be mapped.
-[[gnu::noinline]] pc::far_pointer palette_in(const surface& pixels) {
-    return line_access(pixels).locate(display.screen.size.height * pixels.planes, 0);
-}
-
-bool fill_ems(const surface& pixels) {
-    const pc::far_pointer palette = palette_in(pixels);
-    if (palette.is_null())
+bool copy_ems(const surface& pixels, copy_direction direction) {
+    line_access lines(pixels);
+    const pc::far_pointer palette = lines.locate(display.screen.size.height * pixels.planes, 0);
+    if (!lines.succeeded())
         return false;
-    keep_palette();
-    pc::far_write(palette, workspace.palette);
-    return copy_from_screen(pixels);
-}
-
-bool restore_from_ems(const surface& pixels) {
-    const pc::far_pointer palette = palette_in(pixels);
-    if (palette.is_null())
-        return false;
-    pc::far_read(workspace.palette, palette);
-    restore_palette();
-    return copy_to_screen(pixels, {}, whole_screen());
+    if (direction == copy_direction::from_screen) {
+        keep_palette();
+        pc::far_write(palette, workspace.palette);
+    } else {
+        pc::far_read(workspace.palette, palette);
+        restore_palette();
+    }
+    return copy_area(pixels, {}, whole_screen(), direction);
 }
 
 bool fill_file(const pc::file& file) {
@@ -84,7 +76,7 @@ bool kept_screen::keep_in_ems() {
     keep_mode();
     pixels = display.screen;
     pixels.size.height += palette_rows;
-    if (allocate_surface(pixels) && fill_ems(pixels))
+    if (allocate_surface(pixels) && copy_ems(pixels, copy_direction::from_screen))
         return true;
     release();
     return false;
@@ -107,7 +99,7 @@ bool kept_screen::restore() const {
     if (ega_palette_changed())
         set_graphics_mode();
     enter_graphics_mode();
-    const bool restored = file_name ? restore_from_file(file_name) : restore_from_ems(pixels);
+    const bool restored = file_name ? restore_from_file(file_name) : copy_ems(pixels, copy_direction::to_screen);
     pc::set_cursor_position(0, cursor);
     pc::poke8(pc::bios_data::video_mode, bios_mode);
     state.restore();

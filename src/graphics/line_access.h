@@ -11,15 +11,21 @@ struct stretch {
     std::uint16_t pixels;
 };
 
-/// Two surfaces in EMS can be worked on at once, each through two of the page frame's windows.
-enum class window_pair : std::uint8_t { lower = 0, upper = 2 };
+/// The lines that are copied at once: one, or all planes of a row.
+struct line_group {
+    std::uint16_t lines = 1;
+    std::uint16_t memory_step = 0; ///< from one to the next in plain memory
+};
 
 /// Copies the same stretch of many lines between a surface and plain memory. A line is one plane of one row, and lines
-/// are numbered as a PCX file orders them: row by row, and within a row plane by plane. A stretch takes at most one
-/// EMS page. The screen needs a living `screen_access`.
+/// are numbered as a PCX file orders them: row by row, and within a row plane by plane. A stretch takes at most 4 KB.
+/// The screen needs a living `screen_access`.
 class line_access {
 public:
-    explicit line_access(const surface& pixels, window_pair windows = window_pair::lower);
+    explicit line_access(const surface& pixels, line_group group = {});
+
+    /// Single lines in EMS need only the lower half of the page frame. This lets a second surface have the other half.
+    void use_upper_windows() { first_window = 2; }
 
     /// Makes `copy` write the stretch, from memory where it starts `first_bit` bits into a byte.
     void aim_writes(stretch part, unsigned first_bit = 0);
@@ -29,27 +35,25 @@ public:
 
     void copy(unsigned line, pc::far_pointer memory);
 
-    /// Where a byte of a line lies until the next call, or null when its EMS page cannot be mapped.
+    /// Where a byte of a line lies until the next call.
     pc::far_pointer locate(unsigned line, unsigned byte);
 
-    /// False once a page could not be mapped; nothing is copied to or from such a page.
+    /// False once an EMS page could not be mapped. Nothing is copied from then on, and `locate` is of no use.
     bool succeeded() const { return !failed; }
 
     const surface& pixels;
 
 private:
-    unsigned first_byte = 0;
-    unsigned mapped_page = ~0U;
     bit_copy shape = {};
-    std::uint16_t window_segment = 0;
-    window_pair windows;
-    bool reading = false;
+    unsigned first_byte = 0;
+    unsigned first_window = 0;
+    unsigned pages_per_view = 0;
+    unsigned mapped_view = ~0U;
+    std::uint16_t segment = 0;
     bool failed = false;
 
-    void set_shape(unsigned target_bit, unsigned bit_count);
-    void move(pc::far_pointer place, pc::far_pointer memory) const;
-    void copy_across_banks(unsigned line, pc::far_pointer memory, pc::far_pointer place);
-    bool map(unsigned page);
+    void set_shape(unsigned target_bit, unsigned pixel_count);
+    void map(unsigned view);
 };
 
 } // namespace graphics

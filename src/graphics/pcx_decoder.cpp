@@ -23,108 +23,114 @@ void split_nibbles(const std::uint8_t* source, unsigned pixels, unsigned plane) 
     }
 }
 
-/// Takes a file line by line, and each line in pieces that fit the buffers.
-class decoder {
-public:
-    decoder(pcx_reader& reader, const surface& target, point corner)
-        : reader(reader), lines(target), left(corner.x), bits(reader.header.bits_per_pixel),
-          planes(reader.header.plane_count()), width(std::min(reader.header.width(), target.size.width - corner.x)),
-          converts(bits != target.bits || (planes != 1 && planes != target.planes)),
-          piece_bytes(converts ? workspace.file.converted.size() * bits / target.bits : piece_size),
-          first_line(corner.y * target.planes) {}
-
-    bool decode_rows(int rows) {
-        for (; rows > 0; --rows, first_line += lines.pixels.planes)
-            for (plane = 0; plane < planes; ++plane)
-                if (!decode_line())
-                    return false;
-        return lines.succeeded();
-    }
-
-private:
-    pcx_reader& reader;
-    line_access lines;
-    const int left;
-    const unsigned bits;
-    const unsigned planes;
-    const int width; ///< as far as it lands on the target
-    const bool converts;
-    const unsigned piece_bytes;
-    unsigned first_line; ///< the target's first one of the current row
-    unsigned plane = 0;
-    int aimed_offset = -1;
-    stretch part = {};
-
-    bool decode_line() {
-        const int stride = reader.header.bytes_per_line;
-        for (int offset = 0; offset < stride; offset += piece_bytes) {
-            const std::uint8_t* piece = reader.take(std::min<unsigned>(stride - offset, piece_bytes));
-            if (!piece)
-                return false;
-            if (offset != aimed_offset)
-                aim(offset);
-            if (part.pixels == 0)
-                continue;
-            converts ? convert(piece) : place(piece);
-        }
-        return true;
-    }
-
-    void aim(int offset) {
-        const int x = offset * 8 / bits;
-        aimed_offset = offset;
-        part = {std::uint16_t(left + x), std::uint16_t(std::clamp<int>(width - x, 0, piece_bytes * 8 / bits))};
-        lines.aim_writes(part);
-    }
-
-    /// A file's only plane goes to every plane of the target.
-    void place(const std::uint8_t* piece) {
-        const pc::far_pointer source = pc::address_of(piece);
-        for (unsigned target_plane = plane; target_plane < lines.pixels.planes; target_plane += planes)
-            lines.copy(first_line + target_plane, source);
-    }
-
-    void convert(const std::uint8_t* piece) {
-        const pc::far_pointer converted = pc::address_of(&workspace.file.converted);
-        for (unsigned target_plane = 0; target_plane < lines.pixels.planes; ++target_plane) {
-            if (bits == color_planes && lines.pixels.planes == color_planes) {
-                split_nibbles(piece, part.pixels, target_plane);
-            } else {
-                fetch_earlier_planes(first_line + target_plane, converted);
-                merge_pixels(piece, target_plane);
-            }
-            lines.copy(first_line + target_plane, converted);
-        }
-    }
-
-    void fetch_earlier_planes(unsigned line, pc::far_pointer converted) {
-        workspace.file.converted.fill(0);
-        if (plane == 0)
-            return;
-        lines.aim_reads(part);
-        lines.copy(line, converted);
-        lines.aim_writes(part);
-    }
-
-    /// The slow way for rare formats: adds the piece's share of each pixel's colour to a plane of the target.
-    void merge_pixels(const std::uint8_t* piece, unsigned target_plane) const {
-        const unsigned target_bits = lines.pixels.bits;
-        for (unsigned x = 0; x < part.pixels; ++x) {
-            unsigned share = std::uint8_t(piece[x * bits / 8] << x * bits % 8) >> (8 - bits) << plane;
-            if (bits * planes == 1)
-                share = -share;
-            const std::uint8_t leftmost = share >> target_plane << (8 - target_bits);
-            workspace.file.converted[x * target_bits / 8] |= leftmost >> x * target_bits % 8;
-        }
-    }
+/// How a file's lines reach a surface: in pieces that fit the buffers, and if possible all planes of a row at once.
+struct decoding_plan {
+    pcx_reader* reader;
+    line_access* lines;
+    unsigned left;
+    int width;       ///< as far as it lands on the surface
+    unsigned bits;   ///< of the file
+    unsigned passes; ///< to a row: one for each plane, or one for all
+    unsigned pass_bytes;
+    unsigned piece_bytes;
+    bool converts;
+    bool two_color;
+    int aimed_offset;
+    stretch part;
 };
+
+decoding_plan plan;
+
+void aim(int offset) {
+    const int x = offset * 8 / plan.bits;
+    plan.aimed_offset = offset;
+    plan.part.x = plan.left + x;
+    plan.part.pixels = std::max(0, std::min<int>(plan.width - x, plan.piece_bytes * 8 / plan.bits));
+    plan.lines->aim_writes(plan.part);
+}
+
+/// The slow way for rare formats: adds a plane's share of each pixel's colour to a line of the surface.
+void merge_pixels(const std::uint8_t* piece, unsigned plane, unsigned line) {
+    auto& converted = workspace.file.converted;
+    converted.fill(0);
+    if (plane != 0) {
+        plan.lines->aim_reads(plan.part);
+        plan.lines->copy(line, pc::address_of(&converted));
+        plan.lines->aim_writes(plan.part);
+    }
+    const surface& target = plan.lines->pixels;
+    for (unsigned x = 0; x < plan.part.pixels; ++x) {
+        const unsigned bit = x * plan.bits;
+        const unsigned share = std::uint8_t(piece[bit / 8] << bit % 8) >> (8 - plan.bits) << plane;
+        const std::uint8_t leftmost = (plan.two_color ? -share : share) >> line % target.planes << (8 - target.bits);
+        converted[x * target.bits / 8] |= leftmost >> x * target.bits % 8;
+    }
+}
+
+void convert(const std::uint8_t* piece, unsigned plane, unsigned first_line) {
+    const unsigned planes = plan.lines->pixels.planes;
+    for (unsigned target_plane = 0; target_plane < planes; ++target_plane) {
+        if (plan.bits == color_planes && planes == color_planes)
+            split_nibbles(piece, plan.part.pixels, target_plane);
+        else
+            merge_pixels(piece, plane, first_line + target_plane);
+        plan.lines->copy(first_line + target_plane, pc::address_of(&workspace.file.converted));
+    }
+}
+
+bool decode_pass(unsigned first_line, unsigned plane) {
+    for (unsigned offset = 0; offset < plan.pass_bytes; offset += plan.piece_bytes) {
+        const std::uint8_t* piece = plan.reader->take(std::min(plan.pass_bytes - offset, plan.piece_bytes));
+        if (!piece)
+            return false;
+        if (int(offset) != plan.aimed_offset)
+            aim(offset);
+        if (plan.part.pixels == 0)
+            continue;
+        if (plan.converts)
+            convert(piece, plane, first_line);
+        else
+            plan.lines->copy(first_line + plane, pc::address_of(piece));
+    }
+    return true;
+}
+
+/// Answers the lines that each piece fills.
+line_group plan_passes(const records::pcx_header& header, const surface& target) {
+    const unsigned planes = header.plane_count();
+    const std::uint16_t stride = header.bytes_per_line;
+    plan.bits = header.bits_per_pixel;
+    plan.two_color = plan.bits * planes == 1;
+    plan.converts = plan.bits != target.bits || (planes != 1 && planes != target.planes);
+    plan.piece_bytes = plan.converts ? workspace.file.converted.size() * plan.bits / target.bits : piece_size;
+    plan.passes = planes;
+    plan.pass_bytes = stride;
+    if (plan.converts || (planes != 1 && planes * stride > piece_size))
+        return {};
+    plan.passes = 1;
+    plan.pass_bytes *= planes;
+    // A file's only plane goes to every plane of the surface.
+    return {target.planes, planes == 1 ? std::uint16_t(0) : stride};
+}
 
 } // namespace
 
 bool decode_pcx(pcx_reader& reader, const surface& target, point corner) {
     if (!reader || reader.header.depth() > target.bits * target.planes)
         return false;
-    return decoder(reader, target, corner).decode_rows(std::min(reader.header.height(), target.size.height - corner.y));
+    line_access lines(target, plan_passes(reader.header, target));
+    plan.reader = &reader;
+    plan.lines = &lines;
+    plan.left = corner.x;
+    plan.width = std::min(reader.header.width(), target.size.width - corner.x);
+    plan.aimed_offset = -1;
+
+    const unsigned end = std::min<unsigned>(corner.y + reader.header.height(), target.size.height);
+    for (unsigned y = corner.y; y < end; ++y)
+        for (unsigned plane = 0; plane < plan.passes; ++plane)
+            if (!decode_pass(y * target.planes, plane))
+                return false;
+    return lines.succeeded();
 }
 
 bool pcx_decode_to_screen(const char* name, point corner) {

@@ -8,8 +8,7 @@
 namespace graphics {
 namespace {
 
-/// A run of no bytes: it ends the decoder's step.
-constexpr unsigned stopper_size = 2;
+constexpr std::uint8_t longest_run_mark = run_mark | longest_run;
 
 std::uint8_t* pixel_buffer() { return workspace.file.pixels.data(); }
 
@@ -25,8 +24,8 @@ bool describes_a_picture(const records::pcx_header& header) {
 } // namespace
 
 pcx_reader::pcx_reader(const char* name, std::span<std::uint8_t> buffer)
-    : file(name), buffer(buffer), buffer_end(buffer.data()),
-      untaken(pixel_buffer()), decoding{buffer_end, buffer_end, untaken, untaken} {
+    : file(name), block(buffer.subspan(1, buffer.size() - reading_margin)),
+      untaken(pixel_buffer()), decoding{nullptr, untaken, untaken} {
     sound = file && file.read(header) && describes_a_picture(header);
     // Green alone, because old programs keep a CGA colour number where red belongs.
     inverted = sound && header.depth() == 1 && header.palette[0].green > header.palette[1].green;
@@ -47,37 +46,29 @@ bool pcx_reader::decode_at_least(unsigned bytes) {
     const unsigned left_over = decoding.output - untaken;
     untaken = static_cast<std::uint8_t*>(std::memmove(pixel_buffer(), untaken, left_over));
     decoding.output = untaken + left_over;
-    decoding.output_goal = untaken + piece_size / bytes * bytes;
+    decoding.goal = untaken + piece_size / bytes * bytes;
+    if (!input_end)
+        read_on();
     do
         decode_runs(decoding);
-    while (decoding.output < decoding.output_goal && read_on());
+    while (decoding.input > input_end && read_on());
     return decoding.output >= untaken + bytes;
 }
 
-// The decoder stops short of the buffer's end; the few bytes that it leaves go in front of the new ones.
+// The decoder does not watch its input. Behind that lies a stopper of long runs, which soon take it to its goal.
 bool pcx_reader::read_on() {
-    const int left_over = buffer_end - decoding.input;
-    if (left_over < 0)
-        return false;
-    std::uint8_t* fresh = buffer.data() + decoding_step_input;
-    decoding.input = static_cast<std::uint8_t*>(std::memmove(fresh - left_over, decoding.input, left_over));
-    const unsigned count = file.read_some(fresh, buffer.size() - decoding_step_input - stopper_size);
-    buffer_end = fresh + count;
-    decoding.input_goal = buffer_end - decoding_step_input;
-    if (count == 0)
-        close_input();
-    return true;
-}
-
-// Lets the decoder take the last whole codes of the file and then run into a stopper, past the buffer's end.
-void pcx_reader::close_input() {
-    std::uint8_t* code = decoding.input;
-    while (code < buffer_end)
-        code += *code >= run_mark ? 2 : 1;
-    if (code > buffer_end)
-        --buffer_end;
-    *buffer_end = run_mark;
-    decoding.input_goal = buffer_end + 1;
+    // What came of the stopper is taken back. Its first byte may have served a count that ended the block.
+    const unsigned overrun = decoding.input - input_end;
+    decoding.output -= overrun / 2 * longest_run;
+    decoding.input = block.data();
+    if (overrun % 2 != 0) {
+        decoding.output -= input_end[-1] & longest_run;
+        *--decoding.input = input_end[-1];
+    }
+    const unsigned count = file.read_some(block.data(), block.size());
+    input_end = block.data() + count;
+    std::memset(input_end, longest_run_mark, stopper_size);
+    return count != 0;
 }
 
 void invert_bytes(std::uint8_t* bytes, unsigned count) {

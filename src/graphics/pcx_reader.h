@@ -32,15 +32,14 @@ public:
     bool inverted;
 
 private:
-    std::span<std::uint8_t> buffer;
-    std::uint8_t* buffer_end;
+    bool sound;
+    std::span<std::uint8_t> block;
+    std::uint8_t* input_end = nullptr; ///< until the first block is read
     std::uint8_t* untaken;
     run_decoding decoding;
-    bool sound;
 
     bool decode_at_least(unsigned bytes);
     bool read_on();
-    void close_input();
 };
 
 void invert_bytes(std::uint8_t* bytes, unsigned count);

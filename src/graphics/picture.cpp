@@ -26,6 +26,8 @@ bool picture::load_pcx(const char* name) {
 
 bool picture::rescale_from(const picture& original) { return *this && original && rescale(pixels, original.pixels); }
 
-bool picture::show(point origin, const rectangle& area) const { return *this && copy_to_screen(pixels, origin, area); }
+bool picture::show(point origin, const rectangle& area) const {
+    return *this && copy_area(pixels, origin, area, copy_direction::to_screen);
+}
 
 } // namespace graphics

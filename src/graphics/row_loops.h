@@ -8,27 +8,33 @@
 
 namespace graphics {
 
-/// A string of bits as it lies in its target: a byte that it shares, bytes of its own, and another that it shares.
+/// The same string of bits in each of a few lines, to be copied between a place on a surface and plain memory. In its
+/// target it covers a byte that it shares, bytes of its own, and another that it shares.
 struct bit_copy {
+    static constexpr std::int8_t no_plane = -8;
+
     std::uint16_t whole_bytes;
     std::uint8_t first_mask; ///< 0: there is no such byte
     std::uint8_t last_mask;  ///< likewise
     std::int8_t skew;        ///< how many bits further to the right it starts in the source's first byte, -7 to 7
+    bool from_place;
+    std::int8_t plane; ///< of the screen, to select for the first line; each further line is in the next
+    std::uint8_t lines;
+    std::uint16_t memory_step; ///< from one line to the next
+    std::uint16_t place_step;
 };
 
 /// In a PCX file a byte from here on holds a count in its other bits, and the byte to repeat follows.
 constexpr std::uint8_t run_mark = 0xC0;
 constexpr unsigned longest_run = 0x3F;
 
-/// `decode_runs` looks at its goals only between steps. These are the most that one step reads and writes.
-constexpr unsigned decoding_step_input = 9;
-constexpr unsigned decoding_step_output = 7 + longest_run;
+/// `decode_runs` looks at its goal only now and then, and writes up to this many bytes beyond it.
+constexpr unsigned decoding_overshoot = 7 + longest_run;
 
 struct run_decoding {
     std::uint8_t* input;
-    std::uint8_t* input_goal;
     std::uint8_t* output;
-    std::uint8_t* output_goal;
+    std::uint8_t* goal;
 };
 
 /// Positions in a row of pixels are fixed-point numbers.
@@ -44,9 +50,9 @@ struct sampling {
 extern "C" {
 
 /// May read, but not use, one byte on either side of the source.
-void copy_bits(pc::far_pointer target, pc::far_pointer source, const bit_copy& shape);
+void copy_bits(pc::far_pointer place, pc::far_pointer memory, const bit_copy& shape);
 
-/// Moves `input` and `output` on until one of them has reached its goal.
+/// Moves `input` and `output` on until the output has reached the goal.
 void decode_runs(run_decoding& state);
 
 /// Answers the end of the output, which is at most twice as long. Reads one byte beyond the source; `bytes` is not 0.

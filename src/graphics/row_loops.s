@@ -4,19 +4,28 @@
 run_mark = 0xc0
 longest_run = 0x3f
 
+sequencer_port = 0x3c4
+controller_port = 0x3ce
+map_mask_register = 2
+read_map_register = 4
+
 # graphics::bit_copy
 .struct 0
 whole_bytes: .space 2
 first_mask:  .space 1
 last_mask:   .space 1
-skew:
+skew:        .space 1
+from_place:  .space 1
+plane:       .space 1
+lines:       .space 1
+memory_step: .space 2
+place_step:
 
 # graphics::run_decoding
 .struct 0
 input:       .space 4
-input_goal:  .space 4
 output:      .space 4
-output_goal:
+goal:
 
 # graphics::sampling
 .struct 0
@@ -27,21 +36,38 @@ step_whole:        .space 2
 sample_bytes:      .space 4
 sample_bits:
 
-# void copy_bits(far_pointer target, far_pointer source, const bit_copy& shape)
+# void copy_bits(far_pointer place, far_pointer memory, const bit_copy& shape)
 routine copy_bits
-    pushal
+    pushaw
     pushw %ds
     pushw %es
     movw %cx, %bp                   # the shape stays within reach through SS
-    pushl %eax
+    movw plane(%bp), %cx            # and the number of lines in CH
+next_line:
+    pushal
+    cmpb $0, from_place(%bp)
+    je 1f
+    xchgl %eax, %edx
+1:  pushl %eax
     popw %di
     popw %es
     pushl %edx
     popw %si
     popw %ds
 
+    testb %cl, %cl
+    js 1f
+    movw $0x100 + map_mask_register, %ax
+    shlb %cl, %ah
+    movw $sequencer_port, %dx
+    outw %ax, %dx
+    movb $read_map_register, %al
+    movb %cl, %ah
+    movb $controller_port & 0xff, %dl
+    outw %ax, %dx
+
     # Each target byte is the source's byte and the next one, moved left by CL.
-    movb skew(%bp), %cl
+1:  movb skew(%bp), %cl
     cmpb $8, %cl
     adcw $-1, %si                   # a negative skew starts a byte earlier
     andb $7, %cl
@@ -60,9 +86,16 @@ routine copy_bits
 last_byte:
     movb last_mask(%bp), %dl
     callw merge_byte
+
+    popal
+    addw place_step(%bp), %ax
+    addw memory_step(%bp), %dx
+    incb %cl
+    decb %ch
+    jnz next_line
     popw %es
     popw %ds
-    popal
+    popaw
     ret
 
 shifted:
@@ -112,7 +145,7 @@ routine decode_runs
     xchgw %ax, %bp
     movw input(%bp), %si
     movw output(%bp), %di
-    movw output_goal(%bp), %dx
+    movw goal(%bp), %dx
     movb $run_mark, %bl
     xorw %cx, %cx
     jmp 2f
@@ -122,8 +155,6 @@ routine decode_runs
     movb %ah, %al
     rep stosb
 2:  cmpw %dx, %di
-    jae 3f
-    cmpw input_goal(%bp), %si
     jae 3f
 .rept 8
     cmpb %bl, (%si)

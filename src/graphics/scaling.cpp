@@ -18,8 +18,9 @@ static_assert(buffer_size % (1 << most_doublings) == 0);
 class scaler {
 public:
     scaler(const surface& target, const surface& source)
-        : from(source), to(target, window_pair::upper), samples{0, source.size.width * whole_pixel / target.size.width,
-                                                                0, source.bits} {}
+        : from(source), to(target), samples{0, source.size.width * whole_pixel / target.size.width, 0, source.bits} {
+        to.use_upper_windows();
+    }
 
     bool scale() {
         const unsigned capacity = buffer_size * 8 / samples.bits;

@@ -8,46 +8,31 @@
 
 namespace graphics {
 
-bool copy_to_screen(const surface& source, point origin, const rectangle& area) {
+bool copy_area(const surface& pixels, point origin, const rectangle& area, copy_direction direction) {
     const surface& screen = display.screen;
-    const int width = std::min(area.width(), source.size.width - origin.x);
-    const int height = std::min(area.height(), source.size.height - origin.y);
-    if (!lies_on_screen(area) || width <= 0 || height <= 0 || source.bits != screen.bits ||
-        source.planes > screen.planes)
+    const int width = std::min(area.width(), pixels.size.width - origin.x);
+    const int height = std::min(area.height(), pixels.size.height - origin.y);
+    if (!lies_on_screen(area) || width <= 0 || pixels.bits != screen.bits || pixels.planes > screen.planes)
         return false;
 
     const screen_access access;
-    line_access from(source);
-    line_access to(screen);
-    const unsigned first_bit = origin.x * source.bits;
-    to.aim_writes({area.left, std::uint16_t(width)}, first_bit % 8);
+    const line_group row{screen.planes, pixels.planes == 1 ? std::uint16_t(0) : pixels.stride};
+    line_access in_ems(pixels, row);
+    line_access on_screen(screen, row);
+    const stretch part{area.left, std::uint16_t(width)};
+    const unsigned first_bit = origin.x * pixels.bits;
+    if (direction == copy_direction::to_screen)
+        on_screen.aim_writes(part, first_bit % 8);
+    else
+        on_screen.aim_reads(part);
 
-    const unsigned repeats = screen.planes / source.planes;
-    const unsigned end = (origin.y + height) * source.planes;
-    unsigned screen_line = area.top * screen.planes;
-    for (unsigned line = origin.y * source.planes; line < end; ++line) {
-        const pc::far_pointer bytes = from.locate(line, first_bit / 8);
-        if (!from.succeeded())
+    for (int y = 0; y < height; ++y) {
+        const pc::far_pointer memory = in_ems.locate((origin.y + y) * pixels.planes, first_bit / 8);
+        if (!in_ems.succeeded())
             return false;
-        for (unsigned left = repeats; left > 0; --left)
-            to.copy(screen_line++, bytes);
+        on_screen.copy((area.top + y) * screen.planes, memory);
     }
-    return true;
-}
-
-bool copy_from_screen(const surface& target) {
-    const surface& screen = display.screen;
-    const screen_access access;
-    line_access from(screen);
-    line_access to(target);
-    from.aim_reads({0, screen.size.width});
-    for (int line = 0; line < screen.size.height * screen.planes; ++line) {
-        const pc::far_pointer bytes = to.locate(line, 0);
-        if (!to.succeeded())
-            return false;
-        from.copy(line, bytes);
-    }
-    return true;
+    return height > 0;
 }
 
 } // namespace graphics

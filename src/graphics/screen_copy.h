@@ -4,10 +4,10 @@
 
 namespace graphics {
 
-/// Copies as much of a surface in EMS from `origin` on as fits into `area`. Its only plane goes to all of the screen's.
-[[nodiscard]] bool copy_to_screen(const surface& source, point origin, const rectangle& area);
+enum class copy_direction : bool { to_screen, from_screen };
 
-/// Copies the whole screen into a surface in EMS that is at least as large and has its format.
-[[nodiscard]] bool copy_from_screen(const surface& target);
+/// Copies between `area` of the screen and as much of a surface in EMS, from `origin` on, as fits into it. The only
+/// plane of a surface goes to all planes of the screen. From the screen, `origin` must lie on a byte.
+[[nodiscard]] bool copy_area(const surface& pixels, point origin, const rectangle& area, copy_direction direction);
 
 } // namespace graphics

@@ -21,17 +21,24 @@ struct palette_record {
     byte_array<pc::palette_register_count> registers;
 };
 
+/// Room around the bytes read from a file: one in front, and behind them enough longest runs to fill a piece.
+constexpr unsigned stopper_size = 2 * (piece_size / longest_run + 2);
+constexpr unsigned reading_margin = 1 + stopper_size;
+
+/// Whole sectors.
+constexpr unsigned file_block_size = 3072;
+
 struct file_buffers {
-    byte_array<piece_size + decoding_step_output> pixels;
-    byte_array<128> converted;
-    byte_array<decoding_step_input + 3072 + 2> coded;
+    byte_array<piece_size + decoding_overshoot> pixels;
+    byte_array<120> converted;
+    byte_array<file_block_size + reading_margin> coded;
 };
 
 struct printing_buffers {
     static constexpr unsigned band_columns = 1024;
 
     decltype(file_buffers::pixels) pixels; ///< where the file's pixels arrive
-    byte_array<decoding_step_input + 512 + 2> coded;
+    byte_array<512 + reading_margin> coded;
     byte_array<320> dots;
     std::array<byte_array<band_columns>, 2> band;
 };

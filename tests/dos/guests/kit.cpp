@@ -12,6 +12,7 @@
 #include "graphics/text.h"
 #include "graphics/vga_registers.h"
 #include "graphics/video_memory.h"
+#include "graphics/workspace.h"
 #include "pc/keyboard.h"
 #include "pc/ports.h"
 #include "pc/process.h"
@@ -119,11 +120,11 @@ bool upset_controller(script&) {
     return true;
 }
 
-/// The least that showing a file can cost: reading it, and filling the screen with block moves.
+/// The least that showing a file can cost: reading it in the kit's blocks, and filling the screen with block moves.
 bool read_and_fill(script& s) {
     static std::array<std::uint8_t, 4096> block;
     const pc::file file(s.word());
-    while (file.read_some(block.data(), block.size()) != 0) {
+    while (file.read_some(block.data(), file_block_size) != 0) {
     }
     const screen_access access;
     const surface& screen = display.screen;
