@@ -1,0 +1,10 @@
+#pragma once
+
+#include "records/video.h"
+
+namespace screens {
+
+/// Lets the user edit all the layouts of a table. It changes only with OK, which leaves it sorted.
+void edit_layout_set(records::video_options& video);
+
+} // namespace screens
