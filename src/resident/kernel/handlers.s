@@ -94,7 +94,8 @@ activate:
     movw %ss, %cs:caller_stack + 4
     lssl %cs:own_stack, %esp
 
-    pushfw
+    # Compiled code counts on a stack pointer that is a multiple of four.
+    pushfl
     pushal
     pushw %ds
     pushw %es
@@ -115,7 +116,7 @@ activate:
     popw %es
     popw %ds
     popal
-    popfw
+    popfl
 
     lssl %cs:caller_stack, %esp
     btw $0, %cs:answer

@@ -1,0 +1,192 @@
+#include "fixture.h"
+
+namespace {
+
+using namespace rig;
+using records::hot_key_function;
+using records::option;
+using records::poll_method;
+
+const image cat(64, 40, [](int x, int y) { return standard_colour((x ^ y) % 16); });
+constexpr std::string_view menu_item = "Grab screen image";
+
+/// Adds a hot key, stored as the configuration stores it.
+settings_change with_hot_key(pc::scan_code key, pc::shift_state shift, hot_key_function function) {
+    return [=](records::settings_body& settings) {
+        records::hot_key_table& table = settings.hot_key_table;
+        table.hot_key[table.hot_key_count++] = {key, shift, function, 0};
+    };
+}
+
+settings_change with_auto_view(poll_method method) {
+    return [=](records::settings_body& settings) {
+        settings.general_options.set(option::auto_view);
+        settings.watch_options.int_no = method;
+        settings.watch_options.rate = 2;
+    };
+}
+
+class kernel : public resident_scenario {
+protected:
+    kernel() { put("CAT.PCX", to_pcx(cat, {"-planes=4"})); }
+
+    /// Without the program underneath having any part in it.
+    void write_on_screen(std::string_view text) {
+        bytes cells;
+        for (const char character : text)
+            cells.insert(cells.end(), {std::uint8_t(character), 0x07});
+        guest().write(linear(0xB800), cells);
+    }
+
+    void wait_for_graphics() {
+        wait_until([&] { return video_mode() > 7; }, "a picture");
+        settle();
+    }
+};
+
+class reading_keys : public kernel, public testing::WithParamInterface<char> {};
+
+TEST_P(reading_keys, a_program_is_unharmed_by_a_picture_and_sees_only_its_own_key) {
+    boot();
+    strict_dos dos(*this);
+    install();
+    const auto before = resources();
+    run("ECHO Picture: CAT");
+    start(std::string("INTACT ") + GetParam());
+    wait_until([&] { return screen().attribute_of("CAT") == 0x87; }, "the highlight");
+    const text_screen underneath = screen();
+
+    press("Alt-V");
+    wait_for_graphics();
+    press("R", "Esc", "Esc");
+    wait_for_screen(underneath);
+    press("a");
+    EXPECT_EQ(wait_for_exit(), 0);
+    EXPECT_TRUE(shows(GetParam() == 'D' ? "0061" : "1E61"));
+    EXPECT_EQ(dos.reentries(), 0);
+    EXPECT_EQ(resources(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(by, reading_keys, testing::Values('B', 'E', 'D'),
+                         [](const auto& instance) { return std::string(1, instance.param); });
+
+TEST_F(kernel, a_hot_key_acts_once_however_the_program_reads_it) {
+    boot_and_install();
+    for (const std::string command : {"KEYS P", "KEYS D"}) {
+        run("CLS");
+        start(command);
+        press("Alt-Q");
+        wait_for(menu_item);
+        press("Alt-Q", "Esc", "x");
+        EXPECT_FALSE(shows(menu_item));
+        EXPECT_THAT(screen().line(cursor().row), testing::MatchesRegex("..78")) << command;
+        press("Esc");
+        wait_for_exit();
+    }
+}
+
+TEST_F(kernel, hot_keys_fire_by_their_base_key) {
+    using enum pc::shift_key;
+    boot_and_install({}, [](auto& settings) {
+        with_hot_key(pc::scan_code::f1, ctrl, hot_key_function::menu)(settings);
+        with_hot_key(pc::scan_code::digit_1, alt, hot_key_function::menu)(settings);
+        with_hot_key(pc::scan_code::page_up, ctrl, hot_key_function::menu)(settings);
+        with_hot_key(pc::scan_code::f2, {left_shift, right_shift}, hot_key_function::menu)(settings);
+    });
+    start("INTACT E");
+    for (const auto key : {"Ctrl-F1", "Alt-1", "Ctrl-PgUp", "Shift-F2"}) {
+        press(key);
+        wait_for(menu_item);
+        press("Esc");
+    }
+    press("Ctrl-F2");
+    EXPECT_EQ(wait_for_exit(), 0);
+    EXPECT_TRUE(shows("5F00"));
+}
+
+TEST_F(kernel, inside_dos_the_inspector_is_dropped_and_a_failing_drive_is_silent) {
+    boot();
+    strict_dos dos(*this);
+    install(with_hot_key(pc::scan_code::s, pc::shift_key::alt, hot_key_function::point_and_shoot));
+    dos.set_drive_a_ready(false);
+    run("ECHO Picture: A:CAT");
+    start("KEYS D");
+    press("Alt-S");
+    wait_ticks(5);
+    EXPECT_FALSE(shows("Col "));
+
+    press("Alt-V");
+    wait_for("Cannot find PCX file");
+    EXPECT_GT(dos.critical_errors(), 0);
+    EXPECT_FALSE(shows("Abort"));
+    EXPECT_EQ(dos.reentries(), 0);
+}
+
+TEST_F(kernel, the_keyboard_watch_shows_a_new_name_once) {
+    boot_and_install({}, with_auto_view(poll_method::keyboard));
+    start("ECHO Picture: CAT");
+    wait_for_graphics();
+    press("x");
+    wait_for("C:\\>x");
+    wait_ticks(5);
+    EXPECT_EQ(screen().attribute_of("CAT"), 0x87);
+}
+
+class timer_watch : public kernel, public testing::WithParamInterface<char> {};
+
+TEST_P(timer_watch, shows_a_name_passively_while_clock_and_keyboard_run) {
+    boot();
+    strict_dos dos(*this);
+    install(with_auto_view(poll_method::timer));
+    run("CLS");
+    start(std::string("INTACT ") + GetParam());
+    settle();
+    write_on_screen("see cat.pcx ");
+    wait_for_graphics();
+    wait_ticks(3);
+    press("a");
+    EXPECT_EQ(wait_for_exit(), 0);
+    EXPECT_TRUE(shows("61"));
+    EXPECT_EQ(dos.reentries(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(over, timer_watch, testing::Values('S', 'B', 'D'),
+                         [](const auto& instance) { return std::string(1, instance.param); });
+
+TEST_F(kernel, instant_watch_views_a_name_while_the_watch_is_off) {
+    boot_and_install({}, [](auto& settings) {
+        settings.general_options.clear(option::watch);
+        with_hot_key(pc::scan_code::w, pc::shift_key::alt, hot_key_function::watch)(settings);
+    });
+    run("ECHO Picture: CAT");
+    wait_ticks(3);
+    EXPECT_EQ(screen().attribute_of("CAT"), 0x07);
+    press("Alt-W");
+    wait_for_graphics();
+}
+
+TEST_F(kernel, print_screen_prints_graphics_under_a_program_and_under_the_viewer) {
+    put("INK.PCX", to_pcx(cat.in_black_and_white()));
+    boot();
+    printer paper(*this);
+    install([](auto& settings) { settings.hot_key_table.hot_key_method.set(records::hot_key_source::print_screen); });
+    const auto print_a_page = [&] {
+        paper.discard_output();
+        press("PrintScreen");
+        wait_until([&] { return as_text(paper.output()).ends_with('\f'); }, "the end of the page");
+    };
+    press("PrintScreen");
+    EXPECT_EQ(paper.output(), bytes{}) << "a text screen is left to the BIOS";
+
+    run("ECHO Picture: INK");
+    press("Alt-V");
+    wait_for_graphics();
+    print_a_page();
+    press("Esc");
+
+    start("KEYS");
+    set_video_mode(0x06);
+    print_a_page();
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#include "fixture.h"
+
+#include "rig/bios_data.h"
+
+namespace {
+
+using namespace rig;
+
+const image cat(64, 40, [](int x, int y) { return (x ^ y) & 4 ? white : black; });
+
+struct situation {
+    std::string name;
+    rig::adaptor adaptor;
+    bool ems;
+    std::uint8_t mode;
+    bool small_font = false;
+};
+
+class screen_underneath : public resident_scenario_for<situation> {
+protected:
+    void SetUp() override {
+        put("CAT.PCX", to_pcx(cat));
+        boot_and_install({.adaptor = GetParam().adaptor, .ems = GetParam().ems},
+                         [](auto& settings) { settings.general_options.clear(records::option::watch); });
+        start("KEYS");
+        set_video_mode(GetParam().mode);
+        if (GetParam().small_font)
+            use_small_font();
+    }
+
+    void video_call(const registers& input) { guest().interrupt(0x10, input); }
+
+    void view_through_the_menu() {
+        const image before = pixels();
+        press("Alt-Q", "k");
+        type("cat\n");
+        wait_for_idle();
+        EXPECT_NE(difference(pixels(), before), "");
+        press("Esc", "Esc");
+        wait_for_picture(before);
+    }
+};
+
+using text_underneath = screen_underneath;
+
+TEST_P(text_underneath, comes_back_with_its_rows_page_cursor_and_colours) {
+    const bool has_pages = GetParam().adaptor != adaptor::hercules;
+    const std::uint16_t page = has_pages ? 0x0100 : 0;
+    video_call({.ax = std::uint16_t(0x0500 | page >> 8)});
+    video_call(
+        {.ax = 0x0900 | '#', .bx = std::uint16_t(page | 0x1E), .cx = std::uint16_t(screen().cells().size() / 2)});
+    video_call({.ax = 0x0200, .bx = page, .dx = 0x1407});
+    video_call({.ax = 0x0100, .cx = 0x2000});
+    video_call({.ax = 0x1003, .bx = 0});
+    if (GetParam().adaptor == adaptor::vga) {
+        video_call({.ax = 0x1000, .bx = 0x050E});
+        video_call({.ax = 0x1010, .bx = 1, .cx = 0x2010, .dx = 0x3000});
+    }
+    wait_ticks(2);
+    const text_screen before = screen();
+    const auto bios_state = [&] {
+        return std::tuple(video_mode(), cursor(), cursor_shape(), guest().peek<std::uint8_t>(bios_data::active_page),
+                          guest().peek<std::uint8_t>(linear(0x40, 0x65)) & 0x20);
+    };
+    const auto state = bios_state();
+
+    view_through_the_menu();
+    EXPECT_EQ(screen(), before);
+    EXPECT_EQ(bios_state(), state);
+}
+
+INSTANTIATE_TEST_SUITE_P(on, text_underneath,
+                         testing::Values(situation{"hercules", adaptor::hercules, true, 7},
+                                         situation{"cga_40_columns", adaptor::cga, false, 1},
+                                         situation{"ega_43_rows", adaptor::ega, true, 3, true},
+                                         situation{"vga_50_rows", adaptor::vga, false, 3, true}),
+                         [](const auto& instance) { return instance.param.name; });
+
+using graphics_underneath = screen_underneath;
+
+TEST_P(graphics_underneath, comes_back_with_its_pixels_and_palette) {
+    video_call({.ax = 0x0900 | '#', .bx = 3, .cx = 300});
+    if (GetParam().adaptor == adaptor::vga)
+        video_call({.ax = 0x1010, .bx = 3, .cx = 0x2010, .dx = 0x3000});
+    wait_ticks(2);
+    const int free_pages = GetParam().ems ? free_ems_pages() : 0;
+
+    view_through_the_menu();
+    EXPECT_EQ(video_mode(), GetParam().mode);
+    EXPECT_EQ(exists("LV$$.TMP"), !GetParam().ems);
+    EXPECT_EQ(GetParam().ems ? free_ems_pages() : 0, free_pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(on, graphics_underneath,
+                         testing::Values(situation{"cga", adaptor::cga, false, 0x04},
+                                         situation{"ega", adaptor::ega, true, 0x10},
+                                         situation{"vga_16_colours", adaptor::vga, false, 0x12},
+                                         situation{"vga_256_colours", adaptor::vga, true, 0x13}),
+                         [](const auto& instance) { return instance.param.name; });
+
+} // namespace
