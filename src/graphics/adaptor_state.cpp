@@ -24,14 +24,15 @@ void adaptor_state::keep() {
     for (std::uint8_t index = 0; index < controller.size(); ++index)
         controller[index] = pc::indexed_register{controller_port, index}.read();
     map_mask = graphics::map_mask.read();
-    bank = read_bank_registers();
+    bank = take_over_banking();
+    // Reading has moved the indexes and the bank.
     restore();
 }
 
 void adaptor_state::restore() const {
     if (!display.uses_graphics_controller())
         return;
-    restore_bank_registers(bank);
+    restore_banking(bank);
     for (std::uint8_t index = 0; index < controller.size(); ++index)
         pc::indexed_register{controller_port, index}.write(controller[index]);
     graphics::map_mask.write(map_mask);

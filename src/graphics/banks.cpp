@@ -1,127 +1,81 @@
 #include "graphics/banks.h"
 
 #include "graphics/display_types.h"
-#include "graphics/vga_registers.h"
+#include "graphics/svga_registers.h"
 #include "pc/interrupt.h"
-#include "pc/ports.h"
 
 namespace graphics {
 namespace {
 
 using records::vga_chip;
 
-/// Contents: the offset register, and above it the lock register.
-namespace paradise {
-
-constexpr pc::indexed_register offset{controller_port, 0x09};
-constexpr pc::indexed_register lock{controller_port, 0x0F};
-constexpr std::uint8_t unlocked = 0x05;
-constexpr unsigned offset_unit = 0x1000;
-
-constexpr unsigned contents_for(unsigned bank) { return bank * (bank_size / offset_unit); }
-
-unsigned read() {
-    const std::uint8_t lock_state = lock.read();
-    lock.write(unlocked);
-    const std::uint8_t value = offset.read();
-    lock.write(lock_state);
-    return pc::word_of(lock_state, value);
-}
-
-void write(unsigned contents) {
-    lock.write(unlocked);
-    offset.write(pc::low_byte(contents));
-    lock.write(pc::high_byte(contents));
-}
-
-} // namespace paradise
-
-/// Contents: the one register, with a bank for reading and one for writing.
-namespace tseng {
-
-constexpr std::uint16_t segment_select = 0x3CD;
-constexpr unsigned segments_of_64k = 0x40;
-
-constexpr unsigned contents_for(unsigned bank) { return segments_of_64k | bank << 3 | bank; }
-
-} // namespace tseng
-
-/// Contents: bits of three registers, each in its own place, and whether the extensions are on.
-namespace video7 {
-
-constexpr pc::indexed_register extensions{sequencer_port, 0x06};
-constexpr pc::indexed_register bank_select{sequencer_port, 0xF6};
-constexpr pc::indexed_register page_select{sequencer_port, 0xF9};
-constexpr std::uint16_t read_miscellaneous = 0x3CC;
-constexpr std::uint16_t write_miscellaneous = 0x3C2;
-constexpr std::uint8_t enable = 0xEA;
-constexpr std::uint8_t disable = 0xAE;
-
-constexpr unsigned page_select_bit = 0x01;
-constexpr unsigned enabled_bit = 0x02;
-constexpr unsigned miscellaneous_bit = 0x20;
-constexpr unsigned bank_select_bits = 0x0F;   ///< kept in the high byte
-constexpr unsigned second_256k = 0b0101 << 8; ///< for reading and for writing
-
-constexpr unsigned contents_for(unsigned bank) {
-    return (bank & 1) | (bank & 2 ? miscellaneous_bit : 0) | (bank & 4 ? second_256k : 0);
-}
-
-unsigned read() {
-    const bool enabled = extensions.read() & 1;
-    extensions.write(enable);
-    unsigned contents = (bank_select.read() & bank_select_bits) << 8;
-    contents |= page_select.read() & page_select_bit;
-    extensions.write(enabled ? enable : disable);
-    return contents | (pc::in8(read_miscellaneous) & miscellaneous_bit) | (enabled ? enabled_bit : 0);
-}
-
-void write(unsigned contents) {
-    extensions.write(enable);
-    page_select.write(contents & page_select_bit);
-    pc::out8(write_miscellaneous, (pc::in8(read_miscellaneous) & ~miscellaneous_bit) | (contents & miscellaneous_bit));
-    bank_select.write((bank_select.read() & ~bank_select_bits) | pc::high_byte(contents));
-    extensions.write(contents & enabled_bit ? enable : disable);
-}
-
-} // namespace video7
-
-/// Contents: the bank's bits of the one register.
-namespace ati {
-
-constexpr pc::far_pointer port_in_rom = pc::far_at(0xC000, 0x10);
-constexpr unsigned bank_bits = 0x1E;
-
-constexpr unsigned contents_for(unsigned bank) { return bank << 1; }
-
-pc::indexed_register page_select() { return {pc::peek16(port_in_rom), 0xB2}; }
-
-// The chip forgets the index after each access, so no interrupt handler may come between the two.
-
-unsigned read() {
-    const pc::interrupts_held held;
-    return page_select().read() & bank_bits;
-}
-
-void write(unsigned contents) {
-    const pc::interrupts_held held;
-    const pc::indexed_register select = page_select();
-    select.write((select.read() & ~bank_bits) | contents);
-}
-
-} // namespace ati
-
 constexpr std::uint8_t unknown_bank = 0xFF;
 std::uint8_t current_bank = unknown_bank;
 
-vga_chip banking_chip() { return display.type.layout == memory_layout::linear ? display.type.chip : vga_chip::generic; }
+/// Puts some bits into a register and answers those that were there.
+[[gnu::noinline]] unsigned exchange(pc::indexed_register target, unsigned bits, unsigned mask = all_bits) {
+    const unsigned old = target.read();
+    target.write((old & ~mask) | (bits & mask));
+    return old & mask;
+}
 
-unsigned contents_for(unsigned bank) {
+// Each chip's `exchange` gives its bank registers new contents and answers the old ones.
+
+/// The bank's start, and above it the lock.
+unsigned exchange_paradise(unsigned contents) {
+    using namespace paradise;
+    const unsigned old_lock = exchange(lock, unlocked);
+    const unsigned old_start = exchange(bank_start, contents);
+    lock.write(pc::high_byte(contents));
+    return old_lock << 8 | old_start;
+}
+
+unsigned exchange_tseng(unsigned contents) {
+    const unsigned old = pc::in8(tseng::bank_port);
+    pc::out8(tseng::bank_port, contents);
+    return old;
+}
+
+constexpr unsigned video7_enabled_bit = 0x02;
+
+/// The single bits in their own places, and above them those of `bank_select`.
+unsigned exchange_video7(unsigned contents) {
+    using namespace video7;
+    unsigned old = exchange(extensions, enable) % 2 * video7_enabled_bit;
+    old |= exchange(page_select, contents & page_select_bit) & page_select_bit;
+    const unsigned miscellaneous = pc::in8(read_miscellaneous);
+    pc::out8(write_miscellaneous, (miscellaneous & ~miscellaneous_bit) | (contents & miscellaneous_bit));
+    old |= miscellaneous & miscellaneous_bit;
+    old |= exchange(bank_select, contents >> 8, bank_select_bits) << 8;
+    extensions.write(contents & video7_enabled_bit ? enable : disable);
+    return old;
+}
+
+unsigned exchange_ati(unsigned contents) {
+    const pc::interrupts_held held;
+    return exchange(ati::extended_register(ati::page_select), contents, ati::bank_bits);
+}
+
+unsigned exchange_contents(unsigned contents) {
+    current_bank = unknown_bank;
+    if (display.type.layout != memory_layout::linear)
+        return 0;
     switch (display.type.chip) {
-    case vga_chip::paradise: return paradise::contents_for(bank);
-    case vga_chip::tseng: return tseng::contents_for(bank);
-    case vga_chip::video7: return video7::contents_for(bank);
-    default: return ati::contents_for(bank);
+    case vga_chip::paradise: return exchange_paradise(contents);
+    case vga_chip::tseng: return exchange_tseng(contents);
+    case vga_chip::video7: return exchange_video7(contents);
+    case vga_chip::ati: return exchange_ati(contents);
+    default: return 0;
+    }
+}
+
+[[gnu::noinline]] unsigned contents_for(unsigned bank) {
+    switch (display.type.chip) {
+    case vga_chip::paradise: return paradise::locked << 8 | bank * (bank_size / paradise::bank_start_unit);
+    case vga_chip::tseng: return tseng::banks_of_64k | bank << 3 | bank;
+    case vga_chip::video7:
+        return (bank & 1) | (bank & 2 ? video7::miscellaneous_bit : 0) | (bank & 4 ? video7::second_256k << 8 : 0);
+    default: return bank << 1;
     }
 }
 
@@ -130,29 +84,12 @@ unsigned contents_for(unsigned bank) {
 void select_bank(unsigned bank) {
     if (bank == current_bank)
         return;
-    restore_bank_registers(contents_for(bank));
+    exchange_contents(contents_for(bank));
     current_bank = bank;
 }
 
-unsigned read_bank_registers() {
-    switch (banking_chip()) {
-    case vga_chip::paradise: return paradise::read();
-    case vga_chip::tseng: return pc::in8(tseng::segment_select);
-    case vga_chip::video7: return video7::read();
-    case vga_chip::ati: return ati::read();
-    default: return 0;
-    }
-}
+unsigned take_over_banking() { return exchange_contents(contents_for(0)); }
 
-void restore_bank_registers(unsigned contents) {
-    current_bank = unknown_bank;
-    switch (banking_chip()) {
-    case vga_chip::paradise: return paradise::write(contents);
-    case vga_chip::tseng: return pc::out8(tseng::segment_select, contents);
-    case vga_chip::video7: return video7::write(contents);
-    case vga_chip::ati: return ati::write(contents);
-    default: return;
-    }
-}
+void restore_banking(unsigned contents) { exchange_contents(contents); }
 
 } // namespace graphics

@@ -7,11 +7,11 @@ namespace graphics {
 
 constexpr unsigned bank_size = 0x10000;
 
-/// Writes to the chip only when the bank changes.
+/// Touches the chip only when the bank changes.
 void select_bank(unsigned bank);
 
-/// What the chip's bank registers hold, in a form that only `restore_bank_registers` understands.
-unsigned read_bank_registers();
-void restore_bank_registers(unsigned contents);
+/// Selects bank 0, and answers what the chip's bank registers held, in a form that only `restore_banking` understands.
+unsigned take_over_banking();
+void restore_banking(unsigned contents);
 
 } // namespace graphics

@@ -3,7 +3,6 @@
 #include "graphics/display_types.h"
 #include "pc/bios_data.h"
 
-#include <algorithm>
 #include <cstring>
 #include <span>
 
@@ -27,7 +26,7 @@ byte_array<16> chosen_ega_colors;
 
 palette_record& palette() { return workspace.palette; }
 
-unsigned color_count() { return 1 << display.type.depth; }
+bool is_linear() { return display.type.layout == memory_layout::linear; }
 
 bool has_fixed_colors() {
     return display.type.depth == 1 && (!display.has_vga() || display.type.video_mode == ega_monochrome_mode);
@@ -115,14 +114,14 @@ void apply_on_vga() {
     for (unsigned index = 0; index < standard_colors.size(); ++index)
         palette().registers[index] = index;
     pc::set_palette_registers(&palette().registers);
-    pc::set_dac_colors(&palette().colors, std::max<unsigned>(color_count(), standard_colors.size()));
+    pc::set_dac_colors(&palette().colors, is_linear() ? pc::dac_color_count : standard_colors.size());
 }
 
 void read_on_vga() {
     keep_palette();
     for (std::uint8_t& channel : channels())
         channel = channel << 2 | channel >> 4;
-    if (display.type.layout == memory_layout::linear)
+    if (is_linear())
         return;
     std::array<color, standard_colors.size()> shown;
     for (unsigned index = 0; index < shown.size(); ++index)
@@ -150,7 +149,9 @@ void restore_palette() {
     if (display.has_vga()) {
         pc::set_palette_registers(&palette().registers);
         pc::set_dac_colors(&palette().colors, pc::dac_color_count);
-    } else if (display.type.depth == 2) {
+    } else if (display.type.depth == 2 ||
+               (display.type.layout == memory_layout::cga && display.bios == pc::video_bios::cga)) {
+        // On a real CGA the same register also tints the two-colour mode.
         pc::set_cga_colors(palette().registers[0]);
     }
 }

@@ -1,5 +1,6 @@
 #include "graphics/detection.h"
 
+#include "graphics/svga_registers.h"
 #include "pc/bios_data.h"
 #include "pc/far_block.h"
 #include "pc/ports.h"
@@ -38,11 +39,10 @@ bool holds_bits(std::uint16_t port, std::uint8_t bits) {
 
 /// Later Tseng chips have the bank port too, but with another layout, and they lack the zoom window.
 bool is_tseng_et3000() {
-    constexpr std::uint16_t bank_port = 0x3CD;
     constexpr std::uint8_t bank_bits = 0x3F;
     constexpr std::uint8_t zoom_window_start = 0x1B;
     const pc::interrupts_held held;
-    if (!holds_bits(bank_port, bank_bits))
+    if (!holds_bits(tseng::bank_port, bank_bits))
         return false;
     const std::uint16_t crt_port = pc::peek16(pc::bios_data::crt_port);
     pc::out8(crt_port, zoom_window_start);
@@ -58,12 +58,10 @@ bool is_ati_wonder() {
 }
 
 std::uint16_t ati_kilobytes() {
-    constexpr unsigned port_number_in_rom = 0x10;
     constexpr std::uint8_t configuration = 0xBB;
     constexpr std::uint8_t large_memory_bit = 0x20;
     const pc::interrupts_held held;
-    const pc::indexed_register extended{pc::peek16(video_rom + port_number_in_rom), configuration};
-    return extended.read() & large_memory_bit ? large_vga : small_vga;
+    return ati::extended_register(configuration).read() & large_memory_bit ? large_vga : small_vga;
 }
 
 /// Brings the text screen back after a visit to a graphics mode. Without memory for its cells it comes back empty.
@@ -97,12 +95,9 @@ private:
 };
 
 void select_paradise_bank(std::uint8_t bank) {
-    constexpr pc::indexed_register lock{0x3CE, 0x0F};
-    constexpr pc::indexed_register bank_start{0x3CE, 0x09};
-    constexpr std::uint8_t key = 0x05;
-    lock.write(key);
-    bank_start.write(bank);
-    lock.write(0);
+    paradise::lock.write(paradise::unlocked);
+    paradise::bank_start.write(bank);
+    paradise::lock.write(paradise::locked);
 }
 
 /// In a small memory, the byte that lies 256 KB behind the first is the first again.

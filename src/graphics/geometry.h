@@ -28,4 +28,7 @@ struct rectangle {
     constexpr bool operator==(const rectangle&) const = default;
 };
 
+/// `std::min` works through references, which makes for much longer code in 16 bits.
+constexpr int lesser(int first, int second) { return first < second ? first : second; }
+
 } // namespace graphics

@@ -50,7 +50,7 @@ bool fill_file(const pc::file& file) {
 }
 
 bool restore_from_file(const char* name) {
-    pcx_reader reader(name, workspace.file.coded);
+    pcx_reader reader(name);
     if (!reader || reader.file.seek(-int(sizeof(palette_record)), pc::file::origin::end) < 0 ||
         !reader.file.read(workspace.palette))
         return false;

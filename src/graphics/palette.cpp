@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace graphics {
 namespace {
@@ -19,7 +20,10 @@ constexpr std::uint8_t file_bright_bit = 0x20;
 auto& colors() { return workspace.palette.colors; }
 
 [[gnu::noinline]] bool all_black(unsigned first, unsigned end) {
-    return std::all_of(&colors()[first], &colors()[end], [](const color& c) { return (c[0] | c[1] | c[2]) == 0; });
+    unsigned light = 0;
+    for (const color& each : std::span(colors()).subspan(first, end - first))
+        light |= each[0] | each[1] | each[2];
+    return light == 0;
 }
 
 bool read_trailing_palette(const pc::file& file) {
@@ -29,6 +33,7 @@ bool read_trailing_palette(const pc::file& file) {
            mark == trailing_palette_mark && file.read(colors());
 }
 
+/// Two colours that differ in red alone are a CGA colour number, not a palette.
 /// Set pixels get the screen's last colour, and text may get any: all but the first look alike.
 void settle_two_colors(bool usable, bool inverted) {
     if (!usable || (colors()[1][1] | colors()[1][2] | colors()[0][1] | colors()[0][2]) == 0)
@@ -47,10 +52,10 @@ void settle_four_colors(bool usable) {
 }
 
 bool read_file_colors(const char* name) {
-    const pcx_reader reader(name, workspace.file.coded);
+    const pcx_reader reader(name);
     if (!reader)
         return false;
-    const int depth = reader.header.depth();
+    const int depth = reader.depth;
     if (depth == 8)
         return read_trailing_palette(reader.file);
 

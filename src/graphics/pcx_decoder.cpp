@@ -6,7 +6,6 @@
 #include "graphics/pcx.h"
 #include "graphics/workspace.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace graphics {
@@ -34,7 +33,6 @@ struct decoding_plan {
     unsigned pass_bytes;
     unsigned piece_bytes;
     bool converts;
-    bool two_color;
     int aimed_offset;
     stretch part;
 };
@@ -45,7 +43,7 @@ void aim(int offset) {
     const int x = offset * 8 / plan.bits;
     plan.aimed_offset = offset;
     plan.part.x = plan.left + x;
-    plan.part.pixels = std::max(0, std::min<int>(plan.width - x, plan.piece_bytes * 8 / plan.bits));
+    plan.part.pixels = x < plan.width ? lesser(plan.width - x, plan.piece_bytes * 8 / plan.bits) : 0;
     plan.lines->aim_writes(plan.part);
 }
 
@@ -62,7 +60,8 @@ void merge_pixels(const std::uint8_t* piece, unsigned plane, unsigned line) {
     for (unsigned x = 0; x < plan.part.pixels; ++x) {
         const unsigned bit = x * plan.bits;
         const unsigned share = std::uint8_t(piece[bit / 8] << bit % 8) >> (8 - plan.bits) << plane;
-        const std::uint8_t leftmost = (plan.two_color ? -share : share) >> line % target.planes << (8 - target.bits);
+        const std::uint8_t leftmost = (plan.reader->depth == 1 ? -share : share) >> line % target.planes
+                                                                                        << (8 - target.bits);
         converted[x * target.bits / 8] |= leftmost >> x * target.bits % 8;
     }
 }
@@ -80,7 +79,7 @@ void convert(const std::uint8_t* piece, unsigned plane, unsigned first_line) {
 
 bool decode_pass(unsigned first_line, unsigned plane) {
     for (unsigned offset = 0; offset < plan.pass_bytes; offset += plan.piece_bytes) {
-        const std::uint8_t* piece = plan.reader->take(std::min(plan.pass_bytes - offset, plan.piece_bytes));
+        const std::uint8_t* piece = plan.reader->take(lesser(plan.pass_bytes - offset, plan.piece_bytes));
         if (!piece)
             return false;
         if (int(offset) != plan.aimed_offset)
@@ -96,11 +95,10 @@ bool decode_pass(unsigned first_line, unsigned plane) {
 }
 
 /// Answers the lines that each piece fills.
-line_group plan_passes(const records::pcx_header& header, const surface& target) {
-    const unsigned planes = header.plane_count();
-    const std::uint16_t stride = header.bytes_per_line;
-    plan.bits = header.bits_per_pixel;
-    plan.two_color = plan.bits * planes == 1;
+line_group plan_passes(const pcx_reader& reader, const surface& target) {
+    const unsigned planes = reader.planes;
+    const std::uint16_t stride = reader.header.bytes_per_line;
+    plan.bits = reader.header.bits_per_pixel;
     plan.converts = plan.bits != target.bits || (planes != 1 && planes != target.planes);
     plan.piece_bytes = plan.converts ? workspace.file.converted.size() * plan.bits / target.bits : piece_size;
     plan.passes = planes;
@@ -116,16 +114,16 @@ line_group plan_passes(const records::pcx_header& header, const surface& target)
 } // namespace
 
 bool decode_pcx(pcx_reader& reader, const surface& target, point corner) {
-    if (!reader || reader.header.depth() > target.bits * target.planes)
+    if (!reader || reader.depth > unsigned{target.bits} * target.planes)
         return false;
-    line_access lines(target, plan_passes(reader.header, target));
+    line_access lines(target, plan_passes(reader, target));
     plan.reader = &reader;
     plan.lines = &lines;
     plan.left = corner.x;
-    plan.width = std::min(reader.header.width(), target.size.width - corner.x);
+    plan.width = lesser(reader.width, target.size.width - corner.x);
     plan.aimed_offset = -1;
 
-    const unsigned end = std::min<unsigned>(corner.y + reader.header.height(), target.size.height);
+    const unsigned end = lesser(corner.y + reader.height, target.size.height);
     for (unsigned y = corner.y; y < end; ++y)
         for (unsigned plane = 0; plane < plan.passes; ++plane)
             if (!decode_pass(y * target.planes, plane))
@@ -134,7 +132,7 @@ bool decode_pcx(pcx_reader& reader, const surface& target, point corner) {
 }
 
 bool pcx_decode_to_screen(const char* name, point corner) {
-    pcx_reader reader(name, workspace.file.coded);
+    pcx_reader reader(name);
     const screen_access access;
     return decode_pcx(reader, display.screen, corner);
 }

@@ -37,7 +37,7 @@ bool write_header(const pc::file& file, const rectangle& area) {
 }
 
 bool write_lines(const pc::file& file, const rectangle& area) {
-    auto& [pixels, converted, coded] = workspace.file;
+    auto& [pixels, coded, converted] = workspace.file;
     const screen_access access;
     line_access lines(display.screen);
     lines.aim_reads({area.left, std::uint16_t(area.width())});

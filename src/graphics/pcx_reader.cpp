@@ -1,9 +1,9 @@
 #include "graphics/pcx_reader.h"
 
 #include "graphics/surface.h"
-#include "graphics/workspace.h"
 
 #include <cstring>
+#include <span>
 
 namespace graphics {
 namespace {
@@ -12,23 +12,29 @@ constexpr std::uint8_t longest_run_mark = run_mark | longest_run;
 
 std::uint8_t* pixel_buffer() { return workspace.file.pixels.data(); }
 
-bool describes_a_picture(const records::pcx_header& header) {
-    const unsigned bits = header.bits_per_pixel;
-    const bool known_depth =
-        bits == 1 ? header.planes <= 4 : header.planes <= 1 && (bits == 2 || bits == 4 || bits == 8);
-    return header.manufacturer == records::pcx_header::expected_manufacturer && known_depth &&
-           header.encoding == run_length_encoding && header.width() > 0 && header.height() > 0 &&
-           header.bytes_per_line >= bytes_for(header.width(), bits);
-}
+std::uint8_t* block() { return workspace.file.coded.data() + 1; }
 
 } // namespace
 
-pcx_reader::pcx_reader(const char* name, std::span<std::uint8_t> buffer)
-    : file(name), block(buffer.subspan(1, buffer.size() - reading_margin)),
-      untaken(pixel_buffer()), decoding{nullptr, untaken, untaken} {
-    sound = file && file.read(header) && describes_a_picture(header);
+pcx_reader::pcx_reader(const char* name, unsigned block_size)
+    : block_size(block_size), untaken(pixel_buffer()), decoding{nullptr, untaken, untaken}, file(name) {
+    if (!file || !file.read(header))
+        return;
+    width = header.width();
+    height = header.height();
+    planes = header.plane_count();
+    if (is_sound())
+        depth = header.bits_per_pixel * planes;
     // Green alone, because old programs keep a CGA colour number where red belongs.
-    inverted = sound && header.depth() == 1 && header.palette[0].green > header.palette[1].green;
+    inverted = depth == 1 && header.palette[0].green > header.palette[1].green;
+}
+
+bool pcx_reader::is_sound() const {
+    const unsigned bits = header.bits_per_pixel;
+    const bool known_format = bits == 1 ? planes <= 4 : planes == 1 && (bits == 2 || bits == 4 || bits == 8);
+    return header.manufacturer == records::pcx_header::expected_manufacturer && known_format &&
+           header.encoding == run_length_encoding && width > 0 && height > 0 &&
+           header.bytes_per_line >= bytes_for(width, bits);
 }
 
 std::uint8_t* pcx_reader::take(unsigned bytes) {
@@ -37,7 +43,8 @@ std::uint8_t* pcx_reader::take(unsigned bytes) {
     std::uint8_t* taken = untaken;
     untaken += bytes;
     if (inverted)
-        invert_bytes(taken, bytes);
+        for (std::uint8_t& byte : std::span(taken, bytes))
+            byte = ~byte;
     return taken;
 }
 
@@ -60,20 +67,15 @@ bool pcx_reader::read_on() {
     // What came of the stopper is taken back. Its first byte may have served a count that ended the block.
     const unsigned overrun = decoding.input - input_end;
     decoding.output -= overrun / 2 * longest_run;
-    decoding.input = block.data();
+    decoding.input = block();
     if (overrun % 2 != 0) {
         decoding.output -= input_end[-1] & longest_run;
         *--decoding.input = input_end[-1];
     }
-    const unsigned count = file.read_some(block.data(), block.size());
-    input_end = block.data() + count;
+    const unsigned count = file.read_some(block(), block_size);
+    input_end = block() + count;
     std::memset(input_end, longest_run_mark, stopper_size);
     return count != 0;
-}
-
-void invert_bytes(std::uint8_t* bytes, unsigned count) {
-    for (std::uint8_t& byte : std::span(bytes, count))
-        byte = ~byte;
 }
 
 } // namespace graphics

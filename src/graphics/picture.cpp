@@ -5,7 +5,6 @@
 #include "graphics/pcx_decoder.h"
 #include "graphics/scaling.h"
 #include "graphics/screen_copy.h"
-#include "graphics/workspace.h"
 
 namespace graphics {
 
@@ -20,7 +19,7 @@ bool picture::create(extent size, picture_colors colors) {
 void picture::release() { release_surface(pixels); }
 
 bool picture::load_pcx(const char* name) {
-    pcx_reader reader(name, workspace.file.coded);
+    pcx_reader reader(name);
     return *this && decode_pcx(reader, pixels, {});
 }
 

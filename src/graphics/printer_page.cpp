@@ -4,7 +4,6 @@
 #include "graphics/workspace.h"
 #include "pc/printer.h"
 
-#include <algorithm>
 #include <span>
 
 namespace graphics {
@@ -100,9 +99,10 @@ void printer_page::send_decimal(unsigned number) {
 
 void printer_page::begin_raster() {
     const unsigned dot_size = is_draft() ? 2 : 1;
+    const unsigned left = job.margin.x * dot_size;
     send_command(pcl::reset_without_top_margin);
     send_command(pcl::set_resolution, pcl::dots_per_inch / dot_size);
-    send_command(pcl::move_right_to, std::max(job.margin.x * dot_size, pcl::left_edge) - pcl::left_edge);
+    send_command(pcl::move_right_to, left - lesser(left, pcl::left_edge));
     send_command(pcl::and_down_to_and_start, job.margin.y * dot_size);
 }
 

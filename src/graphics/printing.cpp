@@ -8,8 +8,6 @@
 #include "graphics/workspace.h"
 #include "pc/keyboard.h"
 
-#include <algorithm>
-
 namespace graphics {
 namespace {
 
@@ -24,8 +22,8 @@ public:
     /// Prints the screen when there is no reader.
     print_run(const print_job& job, pcx_reader* reader)
         : page(job), reader(reader), quarters(scale_quarters[unsigned(job.scale) % scale_quarters.size()]),
-          width(reader ? reader->header.width() : display.screen.size.width),
-          dot_count(std::min<unsigned>(in_dots(width), sizeof workspace.printing.dots * 8)) {}
+          width(reader ? reader->width : display.screen.size.width),
+          dot_count(lesser(in_dots(width), sizeof workspace.printing.dots * 8)) {}
 
     print_result print(unsigned height) {
         page.begin();
@@ -68,7 +66,7 @@ private:
     bool read_file_row() {
         const unsigned stride = reader->header.bytes_per_line;
         for (unsigned offset = 0; offset < stride; offset += piece_size) {
-            const std::uint8_t* piece = reader->take(std::min(stride - offset, piece_size));
+            const std::uint8_t* piece = reader->take(lesser(stride - offset, piece_size));
             if (!piece)
                 return false;
             scale_piece(piece, offset);
@@ -78,7 +76,7 @@ private:
 
     void scale_piece(const std::uint8_t* piece, unsigned offset) const {
         const int first = in_dots(offset);
-        const int bytes = std::min<int>(bytes_for(dot_count, 1) - first, in_dots(piece_size));
+        const int bytes = lesser(bytes_for(dot_count, 1) - first, in_dots(piece_size));
         // Rounded up, or at three quarters every third sample would fall just short of its pixel.
         const unsigned step = (4 * whole_pixel + quarters - 1) / quarters;
         if (bytes > 0)
@@ -89,14 +87,14 @@ private:
 } // namespace
 
 print_result send_pcx_to_printer(const char* name, const print_job& job) {
-    pcx_reader reader(name, workspace.printing.coded);
+    pcx_reader reader(name, printing_buffers::block_size);
     if (!reader)
         return print_result::unreadable;
-    if (reader.header.depth() != 1)
+    if (reader.depth != 1)
         return print_result::not_two_color;
     // Ink goes where the picture is dark.
     reader.inverted = !reader.inverted;
-    return print_run(job, &reader).print(reader.header.height());
+    return print_run(job, &reader).print(reader.height);
 }
 
 print_result send_screen_to_printer(const print_job& job) {

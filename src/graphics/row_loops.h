@@ -29,7 +29,7 @@ constexpr std::uint8_t run_mark = 0xC0;
 constexpr unsigned longest_run = 0x3F;
 
 /// `decode_runs` looks at its goal only now and then, and writes up to this many bytes beyond it.
-constexpr unsigned decoding_overshoot = 7 + longest_run;
+constexpr unsigned decoding_overshoot = 11 + longest_run;
 
 struct run_decoding {
     std::uint8_t* input;

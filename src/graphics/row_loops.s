@@ -141,30 +141,51 @@ merge_byte:
 
 # void decode_runs(run_decoding& state)
 routine decode_runs
-    pushaw
+    pushal
     xchgw %ax, %bp
     movw input(%bp), %si
     movw output(%bp), %di
     movw goal(%bp), %dx
     movb $run_mark, %bl
     xorw %cx, %cx
-    jmp 2f
-1:  lodsw                           # the count, and the byte to repeat
+    jmp look_at_goal
+
+count_among_four:                   # back to the first one
+    bsfl %eax, %eax
+    shrw $3, %ax
+    subw $4, %ax
+    addw %ax, %si
+    addw %ax, %di
+run:
+    lodsw                           # the count, and the byte to repeat
     subb %bl, %al
     movb %al, %cl
     movb %ah, %al
     rep stosb
-2:  cmpw %dx, %di
-    jae 3f
-.rept 8
+look_at_goal:
+    cmpw %dx, %di
+    jae decoded
+    # Plain bytes are taken singly at first, since in most pictures the next run is near.
+.rept 3
     cmpb %bl, (%si)
-    jae 1b
+    jae run
     movsb
 .endr
-    jmp 2b
-3:  movw %si, input(%bp)
+1:
+.rept 2
+    lodsl
+    stosl
+    addl %eax, %eax
+    andl -4(%si), %eax              # a count has both of its top bits set
+    andl $0x80808080, %eax
+    jnz count_among_four
+.endr
+    cmpw %dx, %di
+    jb 1b
+decoded:
+    movw %si, input(%bp)
     movw %di, output(%bp)
-    popaw
+    popal
     ret
 
 # uint8_t* encode_runs(uint8_t* target, const uint8_t* source, unsigned bytes)

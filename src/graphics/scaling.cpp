@@ -3,7 +3,7 @@
 #include "graphics/line_access.h"
 #include "graphics/workspace.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace graphics {
 namespace {
@@ -30,7 +30,7 @@ public:
             return false;
         const unsigned width = to.pixels.size.width;
         for (unsigned x = 0; x < width; x += strip_width) {
-            aim(x, std::min(width - x, strip_width));
+            aim(x, lesser(width - x, strip_width));
             for (unsigned plane = 0; plane < to.pixels.planes; ++plane)
                 scale_strip(plane);
         }

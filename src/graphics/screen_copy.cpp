@@ -4,14 +4,12 @@
 #include "graphics/display_types.h"
 #include "graphics/line_access.h"
 
-#include <algorithm>
-
 namespace graphics {
 
 bool copy_area(const surface& pixels, point origin, const rectangle& area, copy_direction direction) {
     const surface& screen = display.screen;
-    const int width = std::min(area.width(), pixels.size.width - origin.x);
-    const int height = std::min(area.height(), pixels.size.height - origin.y);
+    const int width = lesser(area.width(), pixels.size.width - origin.x);
+    const int height = lesser(area.height(), pixels.size.height - origin.y);
     if (!lies_on_screen(area) || width <= 0 || pixels.bits != screen.bits || pixels.planes > screen.planes)
         return false;
 

@@ -25,20 +25,21 @@ struct palette_record {
 constexpr unsigned stopper_size = 2 * (piece_size / longest_run + 2);
 constexpr unsigned reading_margin = 1 + stopper_size;
 
-/// Whole sectors.
-constexpr unsigned file_block_size = 3072;
-
 struct file_buffers {
+    static constexpr unsigned block_size = 3072;
+
     byte_array<piece_size + decoding_overshoot> pixels;
+    byte_array<block_size + reading_margin> coded;
     byte_array<120> converted;
-    byte_array<file_block_size + reading_margin> coded;
 };
 
+/// Begins like `file_buffers`, but reads in smaller blocks.
 struct printing_buffers {
+    static constexpr unsigned block_size = 512;
     static constexpr unsigned band_columns = 1024;
 
-    decltype(file_buffers::pixels) pixels; ///< where the file's pixels arrive
-    byte_array<512 + reading_margin> coded;
+    decltype(file_buffers::pixels) pixels;
+    byte_array<block_size + reading_margin> coded;
     byte_array<320> dots;
     std::array<byte_array<band_columns>, 2> band;
 };

@@ -1,6 +1,7 @@
 #include "pc/graphics_bios.h"
 
 #include "pc/interrupt.h"
+#include "pc/video_identity.h"
 
 namespace pc {
 namespace {
@@ -13,14 +14,9 @@ enum function : std::uint16_t {
     read_dac_block = 0x1017,
     sum_dac_block = 0x101B,
     locate_font = 0x1130,
-    alternate_select = 0x1200,
-    display_combination = 0x1A00,
     video7_get_mode = 0x6F04,
     video7_set_mode = 0x6F05,
 };
-
-constexpr std::uint8_t ega_information = 0x10;
-constexpr std::uint8_t first_vga_display = 7;
 
 enum font : std::uint16_t { font_8x14 = 0x0200, font_8x8 = 0x0300, font_8x16 = 0x0600 };
 
@@ -33,10 +29,9 @@ enum font : std::uint16_t { font_8x14 = 0x0200, font_8x8 = 0x0300, font_8x16 = 0
 } // namespace
 
 video_bios installed_video_bios() {
-    // A BIOS leaves the registers alone when it does not know a function.
-    if (low_byte(call_video(alternate_select, ega_information).bx) == ega_information)
+    if (!ega_is_active())
         return video_bios::cga;
-    return low_byte(call_video(display_combination, 0).bx) >= first_vga_display ? video_bios::vga : video_bios::ega;
+    return active_display_code() >= display_code::vga_mono ? video_bios::vga : video_bios::ega;
 }
 
 void set_cga_colors(unsigned selection) {

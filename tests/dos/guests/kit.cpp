@@ -8,7 +8,6 @@
 #include "graphics/palette.h"
 #include "graphics/pcx.h"
 #include "graphics/picture.h"
-#include "graphics/printing.h"
 #include "graphics/text.h"
 #include "graphics/vga_registers.h"
 #include "graphics/video_memory.h"
@@ -100,13 +99,6 @@ bool invert(script& s) {
     return true;
 }
 
-bool print(script& s) {
-    const char* name = s.word();
-    const print_job job{
-        0, records::printer_kind(s.number()), records::print_quality::quality, records::print_scale::full, {}, true};
-    return send_pcx_to_printer(name, job) == print_result::done;
-}
-
 /// Leaves the graphics controller as a program might in the middle of its own drawing.
 bool upset_controller(script&) {
     if (!display.uses_graphics_controller())
@@ -124,7 +116,7 @@ bool upset_controller(script&) {
 bool read_and_fill(script& s) {
     static std::array<std::uint8_t, 4096> block;
     const pc::file file(s.word());
-    while (file.read_some(block.data(), file_block_size) != 0) {
+    while (file.read_some(block.data(), file_buffers::block_size) != 0) {
     }
     const screen_access access;
     const surface& screen = display.screen;
@@ -145,8 +137,6 @@ constexpr auto commands = std::to_array<command>({
     {"key", [](script&) { return pc::read_key(), true; }},
     {"clear", [](script&) { return clear_screen(), true; }},
     {"colors", [](script& s) { return load_pcx_palette(s.word()), true; }},
-    {"standard", [](script&) { return load_standard_palette(), true; }},
-    {"grey", [](script&) { return sum_palette_to_grey(), true; }},
     {"draw", draw},
     {"grab", grab},
     {"load", load},
@@ -156,8 +146,7 @@ constexpr auto commands = std::to_array<command>({
     {"file", [](script& s) { return s.kept.keep_in_file(s.word()); }},
     {"restore", [](script& s) { return s.kept.restore(); }},
     {"text", write_text},
-    {"invert", invert},
-    {"print", print},
+    {"xor", invert},
     {"hercules", [](script&) { return hercules_shows_graphics(); }},
     {"upset", upset_controller},
     {"floor", read_and_fill},

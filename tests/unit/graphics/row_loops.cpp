@@ -45,11 +45,12 @@ void copy_bits(pc::far_pointer place, pc::far_pointer memory, const bit_copy& sh
 }
 
 void decode_runs(run_decoding& state) {
+    constexpr int plain_bytes_to_a_step = decoding_overshoot - longest_run;
     while (state.output < state.goal) {
         int plain_bytes = 0;
-        for (; plain_bytes < 8 && *state.input < run_mark; ++plain_bytes)
+        for (; plain_bytes < plain_bytes_to_a_step && *state.input < run_mark; ++plain_bytes)
             *state.output++ = *state.input++;
-        if (plain_bytes < 8) {
+        if (plain_bytes < plain_bytes_to_a_step) {
             state.output = std::fill_n(state.output, state.input[0] - run_mark, state.input[1]);
             state.input += 2;
         }

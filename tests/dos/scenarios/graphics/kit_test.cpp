@@ -73,7 +73,7 @@ protected:
             return unlike.empty();
         };
         wait_for_idle();
-        EXPECT_NO_THROW(wait_until(is_shown, "the picture", std::chrono::seconds(4))) << unlike;
+        EXPECT_NO_THROW(wait_until(is_shown, "the picture")) << unlike;
         press("Space");
     }
 };
@@ -113,6 +113,16 @@ TEST_P(kit_on, brings_a_kept_screen_back_from_ems_and_from_a_file) {
     EXPECT_EQ(wait_for_exit(), 0);
 }
 
+TEST_P(kit_on, writes_text_and_inverts_pixels_so_that_a_second_time_undoes_it) {
+    const image picture = put_picture("A", shown.width, shown.height);
+    start(kit("mode", shown.type, "colors A upset text 21 5 8 1 0 _ xor 3 150 11 170 key",
+              "draw A 0 0 text 315 195 8 3 1 H text 315 195 8 3 1 H key"));
+    const image underscore(8, 1, colours[1]);
+    expect_screen(blank.overlaid(underscore, 21, 12).overlaid({9, 21, colours.back()}, 3, 150));
+    expect_screen(picture);
+    EXPECT_EQ(wait_for_exit(), 0);
+}
+
 RUN_ON_ADAPTORS(kit_on, display{adaptor::hercules, 9, 720, 348, 2}, display{adaptor::cga, 0, 320, 200, 4},
                 display{adaptor::cga, 1, 640, 200, 2}, display{adaptor::ega, 0, 320, 200, 4},
                 display{adaptor::ega, 2, 320, 200, 16}, display{adaptor::ega, 3, 640, 200, 16},
@@ -122,5 +132,23 @@ RUN_ON_ADAPTORS(kit_on, display{adaptor::hercules, 9, 720, 348, 2}, display{adap
                 display{adaptor::tseng, 11, 640, 350, 256}, display{adaptor::tseng, 12, 640, 480, 256},
                 display{adaptor::tseng, 13, 800, 600, 256}, display{adaptor::paradise, 14, 800, 600, 16},
                 display{adaptor::paradise, 16, 640, 400, 256}, display{adaptor::paradise, 17, 640, 480, 256});
+
+using graphics_kit = scenario;
+
+TEST_F(graphics_kit, packed_pixels_are_split_into_planes_and_shrunk) {
+    const display shown{adaptor::vga, 7, 640, 480, 16};
+    const std::vector<colour> colours = palette_for(shown);
+    const image picture = test_picture(1002, 100, colours);
+    put("A", to_pcx(picture, {"-packed"}, colours));
+    boot();
+    start(kit("mode 7 colors A load 1002 100 A zoom 501 50 show 0 0 0 0 639 479 key"));
+    wait_for_picture({501, 50, [&](int x, int y) { return picture.at(2 * x, 2 * y); }});
+}
+
+TEST_F(graphics_kit, a_hercules_card_tells_whether_it_shows_graphics) {
+    boot({.adaptor = adaptor::hercules});
+    EXPECT_EQ(run(kit("hercules")), 1);
+    EXPECT_EQ(run(kit("mode 9 hercules leave hercules")), 4);
+}
 
 } // namespace
