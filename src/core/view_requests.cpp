@@ -6,8 +6,6 @@
 #include "core/resident_link.h"
 #include "runtime/ascii.h"
 
-#include <algorithm>
-
 namespace core {
 namespace {
 
@@ -64,8 +62,7 @@ void tsr_view_images(const name_list& names, std::string_view layout_set) {
 }
 
 runtime::fixed_text<13> layout_test_file(const records::layout_record& layout, std::string_view extension) {
-    constexpr int deepest = 8;
-    return runtime::formatted<13>("test%d.%s", 1 << std::min<int>(layout.match.pixel_bits, deepest), extension);
+    return runtime::formatted<13>("test%d.%s", layout.color_count(), extension);
 }
 
 void tsr_test_layout(records::layout_record& layout) {

@@ -143,8 +143,8 @@ void offset_field::handle(form& owner, const event& input) {
         number_field::handle(owner, input);
 }
 
-hex_field::hex_field(field_group& group, area place, integer_ref variable, const char* prompt)
-    : field(group, place, prompt), variable(variable) {}
+hex_field::hex_field(field_group& group, area place, integer_ref variable, const char* prompt, int highest)
+    : field(group, place, prompt), variable(variable), highest(highest) {}
 
 field_text hex_field::text() const {
     const auto digits = runtime::formatted<9>("%08x", variable.get());
@@ -152,6 +152,11 @@ field_text hex_field::text() const {
 }
 
 std::optional<pc::cell_position> hex_field::cursor() const { return last_cell(place); }
+
+bool hex_field::leave(form& owner) {
+    untouched = true;
+    return store_checked(owner, variable, variable.get(), {0, highest});
+}
 
 void hex_field::handle(form& /*owner*/, const event& input) {
     if (input.is_click())

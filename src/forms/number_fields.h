@@ -56,15 +56,17 @@ public:
 /// A hexadecimal number that fills the field.
 class hex_field : public field {
 public:
-    hex_field(field_group& group, area place, integer_ref variable, const char* prompt = "");
+    hex_field(field_group& group, area place, integer_ref variable, const char* prompt = "", int highest = INT32_MAX);
 
     field_text text() const override;
     std::optional<pc::cell_position> cursor() const override;
     void enter(form& /*owner*/, std::optional<direction> /*way*/) override { untouched = true; }
+    bool leave(form& owner) override;
     void handle(form& owner, const event& input) override;
 
 private:
     integer_ref variable;
+    int highest;
     bool untouched = true;
 };
 

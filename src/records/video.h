@@ -136,6 +136,8 @@ struct layout_record {
     records::mode_options mode_options;
     layout_set_name id_name;
     std::uint8_t filler;
+
+    constexpr int color_count() const { return match.pixel_bits < 8 ? 1 << match.pixel_bits : 256; }
 };
 static_assert(sizeof(layout_record) == 70 && offsetof(layout_record, id_name) == 48);
 

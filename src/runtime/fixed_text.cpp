@@ -22,4 +22,18 @@ bool store_text(std::span<char> buffer, std::size_t at, std::string_view text) {
     return taken == text.size();
 }
 
+void collapse_blanks(std::span<char> buffer) {
+    std::size_t length = 0;
+    bool is_after_gap = false;
+    for (const char c : text_in(buffer)) {
+        const bool is_white = c == ' ' || (c >= '\t' && c <= '\r');
+        if (!is_white && is_after_gap && length > 0)
+            buffer[length++] = ' ';
+        if (!is_white)
+            buffer[length++] = c;
+        is_after_gap = is_white;
+    }
+    store_text(buffer, length, {});
+}
+
 } // namespace runtime

@@ -15,6 +15,9 @@ std::string_view text_in(std::span<const char> buffer);
 /// Puts `text` at index `at` of the buffer and zeroes all behind it. False when the text had to be cut.
 bool store_text(std::span<char> buffer, std::size_t at, std::string_view text);
 
+/// Leaves one blank of each run of white space, and none at either end.
+void collapse_blanks(std::span<char> buffer);
+
 /// A zero-terminated text in exactly `Size` bytes, so it serves as a field of a stored record too.
 ///
 /// What does not fit is cut and the operation answers false; whoever builds a path must heed that answer.

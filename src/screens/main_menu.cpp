@@ -3,6 +3,8 @@
 #include "screens/file_menu.h"
 #include "screens/help/help.h"
 #include "screens/help_chapters.h"
+#include "screens/layouts/layout_set_form.h"
+#include "screens/settings/colors.h"
 #include "screens/settings/errors_warnings.h"
 #include "screens/utilities_menu.h"
 
@@ -20,8 +22,8 @@ constexpr forms::menu_entry file_items[] = {
 };
 
 constexpr forms::menu_entry edit_items[] = {
-    // {"Colors", cmd_colors},
-    // {"Layouts", cmd_layouts},
+    {"Colors", edit_colors},
+    {"Layouts", cmd_layouts},
     // {"Triggers", cmd_triggers},
     {"Errors & warnings", edit_errors_warnings},
     // {"Graphics hardware", edit_graphics_hardware},
@@ -34,7 +36,7 @@ constexpr forms::menu_entry edit_items[] = {
 
 constexpr forms::menu_entry utilities_items[] = {
     {"File view", cmd_file_view},
-    // {"Layout Summary", cmd_layout_summary},
+    {"Layout Summary", cmd_layout_summary},
     {"Status", cmd_status},
     // {"DOS shell", cmd_shell},
 };

@@ -5,6 +5,7 @@
 #include "pc/console.h"
 #include "screens/file_menu.h"
 #include "screens/help/help.h"
+#include "screens/layouts/layout_values.h"
 #include "screens/main_menu.h"
 #include "screens/messages.h"
 #include "screens/palettes.h"
@@ -69,6 +70,7 @@ bool run_setup_ui() {
         pc::print("Not enough memory available!\n");
         return false;
     }
+    normalise_layout_viewports();
     settings_snapshot saved;
     if (!saved) {
         pc::print("Could not initialize the Lumivant user interface!\nProbable cause: Insufficient memory");

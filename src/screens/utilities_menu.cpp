@@ -7,6 +7,7 @@
 #include "forms/display.h"
 #include "forms/text_window.h"
 #include "screens/files/file_selector.h"
+#include "screens/layouts/layout_lists.h"
 #include "screens/messages.h"
 
 namespace screens {
@@ -47,6 +48,8 @@ void cmd_file_view() {
                                        .special = view_selected_files,
                                        .view = view_one_file}));
 }
+
+void cmd_layout_summary() { list_layouts(Data.global_options.video, 0); }
 
 void cmd_status() {
     status_text report;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "records/cells.h"
+
+// Each changes its record only with OK.
+
+namespace screens {
+
+/// "Text Select Attributes".
+void edit_select_attributes(records::select_attributes& test);
+
+/// "Text Display Attributes".
+void edit_change_attributes(records::change_attributes& change);
+
+} // namespace screens
