@@ -5,52 +5,57 @@ enable_language(ASM)
 set(machine_flags
     -m16 -march=i386 -mgeneral-regs-only -fno-pic -fno-pie -fno-stack-protector -fcf-protection=none
     -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-asynchronous-unwind-tables -U_FORTIFY_SOURCE)
-set(size_flags -Oz -flto -mregparm=3 -freg-struct-return -mpreferred-stack-boundary=2 -malign-data=abi)
-# Every function is a segment of its own, which it leaves by far calls and returns only.
-set(far_code_flags
+# The microcontroller calling convention passes three words in registers and aligns nothing beyond four bytes.
+set(size_flags -Os -miamcu -malign-data=abi)
+# lvsqueeze expects EBP to be the frame pointer and nothing else, set up by a function's first two instructions.
+set(frame_flags -fno-omit-frame-pointer -mno-omit-leaf-frame-pointer -fno-shrink-wrap -fno-schedule-insns2)
+# Every function can be placed by itself: it is left by calls and returns only, and holds no address within itself.
+set(placement_flags
     -ffunction-sections -fdata-sections -fno-optimize-sibling-calls -fno-jump-tables -fno-reorder-blocks-and-partition
-    -mindirect-branch=thunk-extern -mindirect-branch-register -Wa,${PROJECT_SOURCE_DIR}/cmake/far_calls.inc)
-add_compile_options(${machine_flags} ${size_flags} ${far_code_flags} $<$<COMPILE_LANGUAGE:ASM>:-Wa,--fatal-warnings>)
+    -mindirect-branch=thunk-extern -mindirect-branch-register)
+set(code_flags ${machine_flags} ${size_flags} ${frame_flags} ${placement_flags})
+set(far_calls ${PROJECT_SOURCE_DIR}/cmake/far_calls.inc)
 
-# The compiler optimises the whole program into one relocatable object; lvlink makes the EXE of that.
-add_link_options(${machine_flags} ${size_flags} ${far_code_flags} ${warning_flags}
-    -nostdlib -r -flinker-output=nolto-rel -flto-partition=none -fwhole-program -Wl,-z,noexecstack)
-
-function(add_folder folder)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${folder}/*.cpp src/${folder}/*.s)
-    if(sources)
-        add_library(${folder} STATIC ${sources})
-        set(libraries ${libraries} ${folder} PARENT_SCOPE)
-    endif()
-endfunction()
+add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:${code_flags};-flto>"
+                    "$<$<COMPILE_LANGUAGE:ASM>:-Wa,--fatal-warnings,${far_calls}>")
 
 foreach(folder IN LISTS source_folders)
-    add_folder(${folder})
+    file(GLOB_RECURSE compiled CONFIGURE_DEPENDS src/${folder}/*.cpp)
+    file(GLOB_RECURSE assembled CONFIGURE_DEPENDS src/${folder}/*.s)
+    if(compiled)
+        add_library(${folder} OBJECT ${compiled} ${assembled})
+    endif()
 endforeach()
 
-# Builds NAME.EXE in `directory` from the given sources and whatever they reach in the libraries.
-function(add_dos_program name dos_name layout directory)
-    string(TOUPPER ${dos_name} dos_name)
-    list(JOIN libraries "," group)
-    add_executable(${name} ${ARGN})
-    target_link_libraries(${name} PRIVATE "$<LINK_GROUP:RESCAN,${group}>")
-    target_link_options(${name} PRIVATE -Wl,--undefined=_start,--undefined=memcpy)
-    set_target_properties(${name} PROPERTIES SUFFIX .o)
+# Builds FILE.EXE and its map from one source file and the folders that follow. The compiler optimises all of that into
+# one assembly text, lvsqueeze makes it smaller, and lvlink makes the EXE of the assembled program.
+function(add_dos_program file source layout)
+    cmake_path(GET file STEM name)
+    add_library(${name} OBJECT ${source})
+    foreach(library ${name} pc runtime records graphics ${ARGN})
+        if(TARGET ${library})
+            list(APPEND objects $<TARGET_OBJECTS:${library}>)
+        endif()
+    endforeach()
+    file(STRINGS ${layout} one_segment REGEX "^one_segment")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${layout})
     add_custom_command(
-        OUTPUT ${directory}/${dos_name}.EXE ${dos_name}.map
-        COMMAND ${LVLINK} $<TARGET_FILE:${name}> ${layout} ${directory}/${dos_name}.EXE ${dos_name}.map
-        DEPENDS ${name} ${layout} ${LVLINK})
-    add_custom_target(link_${name} ALL DEPENDS ${directory}/${dos_name}.EXE)
+        OUTPUT ${file}.EXE ${name}.map
+        COMMENT "Linking ${name}.EXE"
+        COMMAND ${CMAKE_CXX_COMPILER} ${code_flags} ${warning_flags} -fwhole-program -S -o ${name}.compiled.s
+                -x lto "$<FILTER:${objects},INCLUDE,cpp.obj$>"
+        COMMAND ${LVSQUEEZE} ${name}.compiled.s ${name}.s ${one_segment}
+        COMMAND i686-linux-gnu-as --32 --fatal-warnings ${far_calls} ${name}.s -o ${name}.compiled.o
+        COMMAND i686-linux-gnu-ld -r -z noexecstack ${name}.compiled.o "$<FILTER:${objects},EXCLUDE,cpp.obj$>" -o ${name}.o
+        COMMAND ${LVLINK} ${name}.o ${layout} ${file}.EXE ${name}.map
+        DEPENDS ${objects} ${layout} ${far_calls} ${LVSQUEEZE} ${LVLINK}
+        COMMAND_EXPAND_LISTS VERBATIM)
+    add_custom_target(link_${name} ALL DEPENDS ${file}.EXE)
 endfunction()
 
-set(CMAKE_LINK_GROUP_USING_RESCAN "LINKER:--start-group" "LINKER:--end-group")
-set(CMAKE_LINK_GROUP_USING_RESCAN_SUPPORTED TRUE)
-
-file(GLOB layouts CONFIGURE_DEPENDS src/programs/*.layout)
-foreach(layout IN LISTS layouts)
-    cmake_path(GET layout STEM name)
-    add_dos_program(${name} ${name} ${layout} ${DIST_DIR} src/programs/${name}.cpp)
-endforeach()
+set(programs ${PROJECT_SOURCE_DIR}/src/programs)
+add_dos_program(${DIST_DIR}/LVTSR ${programs}/lvtsr.cpp ${programs}/lvtsr.layout resident)
+add_dos_program(${DIST_DIR}/LVMAIN ${programs}/lvmain.cpp ${programs}/lvmain.layout core forms screens)
 
 set(guests ${PROJECT_SOURCE_DIR}/tests/dos/guests)
 file(GLOB compiled_guests CONFIGURE_DEPENDS ${guests}/*.cpp)
@@ -60,7 +65,8 @@ foreach(source IN LISTS compiled_guests)
     if(NOT EXISTS ${layout})
         set(layout ${PROJECT_SOURCE_DIR}/cmake/guest.layout)
     endif()
-    add_dos_program(guest_${name} ${name} ${layout} ${GUEST_DIR} ${source})
+    string(TOUPPER ${name} dos_name)
+    add_dos_program(${GUEST_DIR}/${dos_name} ${source} ${layout} core)
 endforeach()
 
 file(GLOB assembled_guests CONFIGURE_DEPENDS ${guests}/*.s)

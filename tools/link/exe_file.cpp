@@ -3,6 +3,7 @@
 #include "overlays.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace lvlink {
 namespace {
@@ -31,9 +32,8 @@ struct exe_header {
 };
 static_assert(sizeof(exe_header) == 28);
 
-/// Every address in a piece of code has the same segment: the paragraph in which the piece begins.
-far_address address_in(std::uint32_t piece_position, std::uint32_t offset) {
-    return {std::uint16_t(piece_position % paragraph + offset), std::uint16_t(piece_position / paragraph)};
+far_address address_in(const piece& code, std::uint32_t offset) {
+    return {std::uint16_t(code.position - code.segment * paragraph + offset), std::uint16_t(code.segment)};
 }
 
 /// Bytes that are loaded together, and the positions of the segment words in them, which the loader has to complete.
@@ -48,14 +48,18 @@ struct load_image {
         contents.resize(std::max<std::size_t>(contents.size(), position + item.size));
         std::ranges::copy(item.contents, contents.begin() + position);
         for (const reference& use : item.references)
-            resolve(use, position + use.at);
+            resolve(item, use, position + use.at);
     }
 
-    void resolve(const reference& use, std::uint32_t position) {
+    void resolve(const piece& holder, const reference& use, std::uint32_t position) {
         const piece& target = *use.target.within;
         const std::uint32_t offset = use.target.offset + use.addend;
-        const far_address code = address_in(target.position, offset);
-        if (use.kind == reference::form::word) {
+        const far_address code = address_in(target, offset);
+        if (use.kind == reference::form::near_branch) {
+            if (holder.segment != target.segment)
+                throw std::runtime_error(holder.name + " has a near branch into " + target.name);
+            store(contents, position, std::uint16_t(target.position + offset - position));
+        } else if (use.kind == reference::form::word) {
             store(contents, position, target.is_code() ? code.offset : std::uint16_t(target.position + offset));
         } else if (target.is_code()) {
             store(contents, position, code);
@@ -95,7 +99,8 @@ bytes make_overlay(const group& overlay, std::uint32_t overlay_size) {
 bytes make_header(const program& linked, const load_image& image) {
     bytes header(sizeof(exe_header));
     for (const std::uint32_t position : image.program_relocations)
-        store(header, header.size(), address_in(position, 0));
+        store(header, header.size(),
+              far_address{std::uint16_t(position % paragraph), std::uint16_t(position / paragraph)});
     header.resize(round_up(header.size(), paragraph));
 
     const std::uint32_t loaded_size = header.size() + image.contents.size();
@@ -110,7 +115,7 @@ bytes make_header(const program& linked, const load_image& image) {
                      .most_extra_paragraphs = extra,
                      .stack_segment = std::uint16_t(linked.data.start / paragraph),
                      .stack_pointer = std::uint16_t(linked.data.size),
-                     .entry = address_in(linked.entry.within->position, linked.entry.offset)});
+                     .entry = address_in(*linked.entry.within, linked.entry.offset)});
     return header;
 }
 

@@ -16,6 +16,8 @@ layout_line understand(const std::vector<std::string>& words) {
         return {layout_line::form::overlays, "", {words.begin() + 2, words.end()}, std::uint32_t(std::stoul(words[1]))};
     if (words.size() == 3 && words[0] == "data" && words[1] == "stack")
         return {layout_line::form::data, "", {}, std::uint32_t(std::stoul(words[2]))};
+    if (words.size() == 1 && words[0] == "one_segment")
+        return {layout_line::form::one_segment};
     throw std::runtime_error("cannot understand the layout line that begins with " + words[0]);
 }
 

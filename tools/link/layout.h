@@ -14,8 +14,9 @@ namespace lvlink {
 ///     overlays BYTES: WORD...  moves the functions of the last code line that have one of the words in their names
 ///                              to overlays of that size, and leaves their stubs in their place
 ///     data stack BYTES         the data segment, which ends with the stack
+///     one_segment              all code shares a segment, and so may use near calls and jumps between functions
 struct layout_line {
-    enum class form { code, overlays, data };
+    enum class form { code, overlays, data, one_segment };
 
     form kind;
     std::string name;

@@ -67,7 +67,8 @@ reference::form form_of(const Elf32_Rel& relocation) {
     case R_386_16: return reference::form::word;
     case R_386_32: return reference::form::double_word;
     case R_386_GOTOFF: return reference::form::call;
-    default: return reference::form::relative;
+    case R_386_PC16: return reference::form::near_branch;
+    default: throw std::runtime_error("a kind of relocation that real mode has no use for");
     }
 }
 

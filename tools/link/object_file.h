@@ -33,7 +33,7 @@ struct location {
 
 /// Bytes of a piece that are to hold an address.
 struct reference {
-    enum class form { word, double_word, call, relative };
+    enum class form { word, double_word, call, near_branch };
 
     std::uint32_t at;
     form kind;
@@ -54,6 +54,7 @@ struct piece {
     std::vector<reference> references;
 
     std::uint32_t position = 0; ///< in the image, the piece's overlay or the data segment
+    std::uint32_t segment = 0;  ///< of code: the paragraph that all addresses in the piece count from
     bool is_overlaid = false;
 
     bool is_code() const { return kind == content::code; }

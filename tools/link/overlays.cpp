@@ -38,6 +38,7 @@ public:
         overlay.pieces.push_back(&function);
         function.is_overlaid = true;
         function.position = overlay.size;
+        function.segment = function.position / paragraph;
         overlay.size += function.size;
         room_left -= room;
         overlay_of[&function] = linked.overlays.size() - 1;

@@ -9,7 +9,8 @@
 namespace lvlink {
 namespace {
 
-constexpr std::uint32_t largest_data_segment = 0x10000 - paragraph;
+constexpr std::uint32_t segment_size = 0x10000;
+constexpr std::uint32_t largest_data_segment = segment_size - paragraph;
 
 /// Keeps objects away from offset 0, which is the null pointer.
 constexpr std::uint32_t null_guard = 4;
@@ -49,8 +50,6 @@ private:
         for (const reference& use : item.references) {
             if (!use.target.within)
                 throw std::runtime_error(item.name + " needs " + use.symbol + ", which is not defined");
-            if (use.kind == reference::form::relative)
-                throw std::runtime_error(item.name + " has a near branch into " + use.target.within->name);
             if (!roots.contains(use.target.within))
                 take(*use.target.within);
         }
@@ -127,6 +126,13 @@ private:
         code.start = result.memory_size;
         result.memory_size = place(code.pieces, code.start);
         code.size = result.memory_size - code.start;
+        for (piece* item : code.pieces) {
+            // The labels at a group's ends serve as segments.
+            const bool shares_segment = is_one_segment && item->size > 0;
+            item->segment = (shares_segment ? result.code.front().start : item->position) / paragraph;
+            if (item->position + item->size - item->segment * paragraph > segment_size)
+                throw std::runtime_error("the code segment is full at " + item->name);
+        }
     }
 
     void place_data(std::uint32_t stack_size) {
@@ -144,6 +150,7 @@ private:
         append(data.pieces, {stack_bottom, stack_top});
 
         data_segment_start->position = data.start = result.memory_size;
+        data_segment_start->segment = data.start / paragraph;
         data.size = place(data.pieces, null_guard);
         if (data.size > largest_data_segment)
             throw std::runtime_error("the data segment is full: " + std::to_string(data.size) + " bytes");
@@ -152,6 +159,7 @@ private:
 
     object_file& object;
     const std::vector<layout_line>& layout;
+    bool is_one_segment = std::ranges::count(layout, layout_line::form::one_segment, &layout_line::kind) > 0;
     dealer pieces;
     piece* data_segment_start = code_label("data_segment_start");
     piece* directory = label("overlay_directory", piece::content::data, alignof(overlay_directory));

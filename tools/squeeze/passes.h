@@ -1,0 +1,30 @@
+#pragma once
+
+#include "program.h"
+
+// The compiler writes 32-bit code, and in a 16-bit segment each 32-bit operand and address costs a prefix byte and
+// wider constants. These passes win much of that back; `main` runs them in the order in which they stand here.
+
+namespace lvsqueeze {
+
+/// All data lies below 64K, so an address in BX, BP, SI or DI needs only those 16 bits.
+void narrow_addresses(program& whole);
+
+/// Narrows the instructions whose result's upper half nothing reads.
+void narrow_unread_halves(program& whole);
+
+/// Narrows the instructions that would only put zeros into an upper half that is known to hold zeros.
+void narrow_zero_halves(program& whole);
+
+/// Replaces instructions with shorter ways to the same result.
+void choose_short_forms(program& whole);
+
+// The rest need all code to lie in one segment.
+
+/// Functions that are only ever called by name get near calls, near returns and a 16-bit frame.
+void make_calls_near(program& whole);
+
+/// Moves runs of instructions that occur again and again to routines of their own.
+void share_repeated_runs(program& whole);
+
+} // namespace lvsqueeze
