@@ -14,8 +14,6 @@ namespace {
 /// Dots to four pixels, by `records::print_scale`.
 constexpr byte_array<5> scale_quarters{4, 3, 2, 1, 8};
 
-bool escape_pressed() { return pc::waiting_key() && pc::read_key().is_escape(); }
-
 /// Scales a file's or the screen's rows into rows of dots.
 class print_run {
 public:
@@ -40,6 +38,12 @@ private:
     const unsigned dot_count;
 
     unsigned in_dots(unsigned pixels) const { return (pixels * quarters + 3) / 4; }
+
+    /// Other keys that are typed while a screen is printed belong to the program that shows it.
+    bool escape_pressed() const {
+        const auto key = pc::waiting_key();
+        return key && (reader || key->is_escape()) && pc::read_key().is_escape();
+    }
 
     print_result print_rows(unsigned height) {
         for (unsigned y = 0; y < height && page.succeeded(); ++y) {
