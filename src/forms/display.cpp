@@ -23,6 +23,7 @@ struct display_state {
     std::uint8_t found_mode;
     std::uint8_t mode;
     pc::cursor_shape found_cursor;
+    pc::cell_position pointer; ///< where the mouse is put when the screen is taken
     pc::far_pointer cells;
     int rows;
     int columns;
@@ -58,13 +59,16 @@ void take_screen() {
     screen.has_mouse = pc::reset_mouse();
     if (screen.has_mouse) {
         pc::confine_mouse(screen.columns, screen.rows);
+        pc::move_mouse_to(screen.pointer);
         pc::show_mouse_pointer();
     }
 }
 
 void release_screen() {
-    if (screen.has_mouse)
+    if (screen.has_mouse) {
+        screen.pointer = pc::mouse_cell();
         pc::hide_mouse_pointer();
+    }
     pc::far_fill16(screen.cells, pc::word_of(light_gray_on_black, ' '), screen.rows * screen.columns);
     pc::set_cursor_position(pc::active_page(), {0, 0});
     pc::set_cursor_shape(screen.found_cursor);
@@ -80,6 +84,8 @@ display::display() {
     screen.rows = bios_rows();
     screen.columns = bios_columns();
     screen.found_cursor = pc::current_cursor_shape();
+    // Out of the way of the dialogs, in which it would look like a second cursor.
+    screen.pointer = {std::uint8_t(screen.columns - 1), 0};
     take_screen();
 }
 

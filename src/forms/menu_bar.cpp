@@ -61,6 +61,10 @@ bool menu_bar::pull_down::select_by_click(const event& click) {
     return true;
 }
 
+bool menu_bar::pull_down::is_chosen_by(const event& input) {
+    return input.is_click() ? select_by_click(input) : opens(input) || select_by_letter(input.character());
+}
+
 void menu_bar::pull_down::paint(pen ink) {
     const int index = ink.row();
     ink.set_color(!is_enabled(index) ? colors.protect : index == selected ? colors.current : colors.fields);
@@ -145,18 +149,21 @@ std::optional<menu_exit> menu_bar::handle_in_pull_down(const event& input) {
     case key::shift_tab: open.select_first_enabled(open.selected - 1, direction::backward); break;
     case key::down:
     case key::tab: open.select_first_enabled(open.selected + 1, direction::forward); break;
-    case key::left:
-    case key::right: select_title(selected + (input.code == key::left ? -1 : 1)); return handle_on_bar({key::down});
+    case key::left: step_to_pull_down(direction::backward); break;
+    case key::right: step_to_pull_down(direction::forward); break;
     default:
+        if (open.is_chosen_by(input))
+            return run_item();
         if (input.is_click() && !input.is_in(open.frame()))
             open.hide();
-        else if (opens(input) ||
-                 (input.is_click() ? open.select_by_click(input) : open.select_by_letter(input.character())))
-            return run_item();
-        else
-            open.select_by_letter(input.alt_key_letter());
+        open.select_by_letter(input.alt_key_letter());
     }
     return std::nullopt;
+}
+
+void menu_bar::step_to_pull_down(direction way) {
+    select_title(selected + int(way));
+    handle_on_bar({key::down});
 }
 
 std::optional<menu_exit> menu_bar::run_item() {

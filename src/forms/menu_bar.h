@@ -52,13 +52,16 @@ private:
         void set_enabled(int index, bool on);
         void select_first_enabled(int index, direction way);
         bool select_by_letter(char letter);
-        bool select_by_click(const event& click);
+
+        /// Whether the event chooses an item, which is then the selected one.
+        bool is_chosen_by(const event& input);
 
         std::span<const menu_entry> items;
         int selected = 0;
 
     private:
         void paint(pen ink) override;
+        bool select_by_click(const event& click);
         bool is_enabled(int index) const { return (grayed >> index & 1) == 0; }
 
         unsigned grayed = 0;
@@ -70,6 +73,7 @@ private:
     std::optional<menu_exit> run_item();
     template <typename Test> bool open_title_where(Test matches);
     void select_title(int index);
+    void step_to_pull_down(direction way);
     void open_title();
     area title_place(int index) const;
     pull_down& current_pull_down() { return pull_downs[selected]; }

@@ -85,13 +85,16 @@ void text_field::erase() {
         return;
     rest.remove_prefix(position + 1);
     runtime::store_text(buffer, position, rest);
+    move_cursor_to(position);
 }
 
 void text_field::move_cursor_to(int wanted) {
-    position = std::clamp(wanted, 0, int(contents().size()));
-    // Behind a text that is as long as it may be, there is no cell to scroll into view.
-    const int cell = std::min<int>(position, int(buffer.size()) - 2);
-    first_shown = std::clamp<int>(first_shown, std::max(cell - place.width + 1, 0), cell);
+    const int length = int(contents().size());
+    position = std::clamp(wanted, 0, length);
+    // The cursor has a cell behind the text, unless that is as long as it may be.
+    const int last_cell = std::min(length, int(buffer.size()) - 2);
+    const int revealing = std::clamp<int>(first_shown, position - place.width + 1, position);
+    first_shown = std::max(std::min(revealing, last_cell - place.width + 1), 0);
 }
 
 } // namespace forms

@@ -10,6 +10,8 @@ enum function : std::uint16_t {
     reset = 0x00,
     show = 0x01,
     hide = 0x02,
+    get_position = 0x03,
+    set_position = 0x04,
     get_presses = 0x05,
     limit_across = 0x07,
     limit_down = 0x08,
@@ -26,6 +28,10 @@ bool may_be_called() { return !interrupt_vector(std::uint8_t(service::mouse)).is
 
 /// The driver counts in pixels even on a text screen.
 constexpr unsigned pixels_per_cell = 8;
+
+cell_position cell_in(const registers& answer) {
+    return {std::uint8_t(answer.cx / pixels_per_cell), std::uint8_t(answer.dx / pixels_per_cell)};
+}
 
 } // namespace
 
@@ -48,12 +54,17 @@ void save_mouse_state(far_pointer buffer) { call_with_buffer(service::mouse, sav
 
 void restore_mouse_state(far_pointer buffer) { call_with_buffer(service::mouse, restore_state, buffer); }
 
+cell_position mouse_cell() { return cell_in(query(service::mouse, get_position)); }
+
+void move_mouse_to(cell_position cell) {
+    call(service::mouse, set_position, 0, cell.column * pixels_per_cell, cell.row * pixels_per_cell);
+}
+
 std::optional<cell_position> take_mouse_click(mouse_button button) {
-    registers answer{.ax = get_presses, .bx = std::uint16_t(button)};
-    interrupt(service::mouse, answer);
+    const registers answer = query(service::mouse, get_presses, unsigned(button));
     if (answer.bx == 0)
         return std::nullopt;
-    return cell_position{std::uint8_t(answer.cx / pixels_per_cell), std::uint8_t(answer.dx / pixels_per_cell)};
+    return cell_in(answer);
 }
 
 void confine_mouse(int columns, int rows) {

@@ -35,7 +35,12 @@ unsigned mouse_state_size();
 void save_mouse_state(far_pointer buffer);
 void restore_mouse_state(far_pointer buffer);
 
-/// On a text screen: where the button went down last, if it has since the last call.
+// What follows is for text screens.
+
+cell_position mouse_cell();
+void move_mouse_to(cell_position cell);
+
+/// Where the button went down last, if it has since the last call.
 std::optional<cell_position> take_mouse_click(mouse_button button);
 
 /// Lets the pointer reach all of a text screen of this size; by itself the driver assumes 80 by 25.

@@ -30,7 +30,8 @@ void screens_scenario::open_screens(std::string_view arguments) {
 
 void screens_scenario::choose(std::string_view menu, std::string_view item) {
     click(screen().locate(menu));
-    click(screen().locate(item, 2));
+    // Beside the text, since the pointer changes the colour of the cell that it rests on.
+    click(screen().locate(item, 2).moved(-1, 0));
 }
 
 records::settings_body screens_scenario::save_settings() {

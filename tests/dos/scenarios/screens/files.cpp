@@ -1,0 +1,116 @@
+#include "screens_scenario.h"
+
+namespace {
+
+using namespace rig;
+using records::option;
+using testing::HasSubstr;
+using configuration_files = screens_scenario;
+
+TEST_P(configuration_files, settings_are_saved_elsewhere_loaded_again_and_restored) {
+    make_directory("@#%");
+    records::settings_body own = default_settings();
+    const records::settings_body defaults = own;
+    own.color_scheme.menus.fields = 0x5E;
+    put_settings(own);
+    open_screens();
+
+    choose("File", "Save settings");
+    type("mine\t\t100% @home [#1]");
+    click("@#%");
+    screenshot("save_dialog");
+    press("F3");
+    EXPECT_EQ(settings_in("@#%\\MINE.CFG").color_scheme.menus.fields, 0x5E);
+    press("Enter");
+    type("mine");
+    press("F3");
+    EXPECT_TRUE(shows("Ok to overwrite?"));
+    press("N", "Esc", "R", "Y");
+    EXPECT_TRUE(shows("Data initialized to default"));
+    press("Enter");
+    EXPECT_EQ(screen().attribute_of("Utilities"), defaults.color_scheme.menus.fields);
+
+    press("L", "Up");
+    type("c:\\@#%\\\t\t ");
+    EXPECT_THAT(screen().line_with("Description"), HasSubstr("100% @home [#1]"));
+    press("F3");
+    EXPECT_TRUE(shows("Settings retrieved from file:"));
+    screenshot("retrieved");
+    press("Enter");
+    EXPECT_EQ(screen().attribute_of("Utilities"), 0x5E);
+    choose("Utilities", "Status");
+    EXPECT_TRUE(shows("loaded from C:\\@#%\\MINE.CFG."));
+    screenshot("status");
+}
+
+TEST_P(configuration_files, a_failed_save_does_not_count) {
+    default_settings();
+    const full_disk disk(*this, 100);
+    open_screens();
+    choose("Edit", "Errors & warnings");
+    press("N", "F3");
+    choose("File", "Save settings");
+    type("OTHER");
+    press("F3");
+    EXPECT_TRUE(shows("Error writing file"));
+    press("Enter");
+    choose("Utilities", "Status");
+    EXPECT_TRUE(shows("loaded from C:\\LUMIVANT.CFG."));
+    press("Enter", "Esc", "F3");
+    EXPECT_TRUE(shows("Exit anyway?"));
+}
+
+TEST_P(configuration_files, a_drive_that_is_not_ready_may_be_tried_again) {
+    put("A:\\FLOPPY.CFG", "");
+    default_settings();
+    strict_dos dos(*this);
+    dos.set_drive_a_ready(false);
+    open_screens();
+    const vector_table before = vectors();
+    choose("File", "Load settings");
+    click("[-A-]");
+    EXPECT_TRUE(shows("Drive A is not"));
+    screenshot("not_ready");
+    press("Enter");
+    EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\"));
+
+    press("Space", "Y");
+    EXPECT_TRUE(shows("Drive A is not"));
+    dos.set_drive_a_ready(true);
+    press("Y");
+    EXPECT_TRUE(shows("FLOPPY.CFG"));
+    EXPECT_EQ(dos.critical_errors(), 3);
+    EXPECT_EQ(dos.reentries(), 0);
+    EXPECT_EQ(vectors(), before);
+}
+
+TEST_P(configuration_files, a_lack_of_memory_is_reported_and_loses_nothing) {
+    const auto take_memory = [&](std::size_t left) {
+        constexpr std::uint16_t allocate = 0x4800;
+        const auto largest = [&] { return guest().interrupt(0x21, {.ax = allocate, .bx = 0xFFFF}).bx; };
+        while (largest() > left / 16)
+            guest().interrupt(0x21, {.ax = allocate, .bx = std::uint16_t(largest() - left / 16)});
+    };
+    open_screens();
+    const std::size_t free_while_open = free_memory();
+    choose("Edit", "Errors & warnings");
+    press("N", "F3");
+    take_memory(0);
+    choose("File", "Load settings");
+    EXPECT_TRUE(shows("Prob w/filesledProb w/dirsled"));
+    type("LUMIVANT.CFG");
+    press("F3");
+    EXPECT_TRUE(shows("Not enough memory available!"));
+    screenshot("no_memory");
+    press("Enter");
+    EXPECT_FALSE(save_settings().general_options.has(option::sound));
+    quit();
+
+    take_memory(free_memory() - free_while_open + 16'000);
+    EXPECT_EQ(run(program()), 1);
+    EXPECT_TRUE(shows("Not enough memory available!"));
+}
+
+RUN_WITH_BOTH_PROGRAMS(configuration_files);
+
+} // namespace

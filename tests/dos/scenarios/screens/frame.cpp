@@ -1,0 +1,136 @@
+#include "screens_scenario.h"
+
+namespace {
+
+using namespace rig;
+using records::option;
+using testing::HasSubstr;
+
+constexpr std::uint8_t current_item = 0x30;
+constexpr std::uint8_t gray_item = 0x18;
+
+class frame : public screens_scenario {
+protected:
+    void switch_sound_off() {
+        choose("Edit", "Errors & warnings");
+        press("N", "F3", "Esc");
+    }
+
+    void expect_help(std::string_view title) {
+        press("F1");
+        EXPECT_THAT(screen().line(2), HasSubstr(title));
+        press("Esc");
+    }
+};
+
+TEST_P(frame, the_keyboard_walks_the_menus_and_nothing_stays_behind) {
+    default_settings();
+    const rig::resources before = resources();
+    open_screens();
+    EXPECT_TRUE(shows("Pictures over any DOS program"));
+    press("Down");
+    EXPECT_FALSE(shows("Pictures over any DOS program"));
+    EXPECT_EQ(screen().attribute_of("Install TSR"), gray_item);
+    EXPECT_EQ(screen().attribute_of("Uninstall TSR"), gray_item);
+    press("Down", 3);
+    EXPECT_EQ(screen().attribute_of("Quit to DOS"), current_item);
+
+    press("Left", "Left", "Down", "S");
+    EXPECT_TRUE(shows("The TSR is not installed."));
+    press("Enter");
+    const text_screen pull_down = screen();
+    const std::size_t free = free_memory();
+    press("F", "Enter", "Right", "Right", "Down", "L", "Esc", "S", "Esc");
+    press("Left", "Left", "Down", "S", "Esc");
+    EXPECT_EQ(screen(), pull_down);
+    EXPECT_EQ(free_memory(), free);
+
+    press("F3", "Esc");
+    EXPECT_EQ(wait_for_exit(), 0);
+    EXPECT_FALSE(shows("Utilities"));
+    EXPECT_TRUE(cursor_visible());
+    EXPECT_EQ(resources(), before);
+}
+
+TEST_P(frame, leaving_asks_about_changes_that_are_not_saved) {
+    open_screens();
+    switch_sound_off();
+    press("F3");
+    EXPECT_TRUE(shows("Exit anyway?"));
+    press("Enter");
+    click(cell{40, 20});
+    EXPECT_TRUE(shows(cancel_question));
+    click("YES");
+    EXPECT_EQ(wait_for_exit(), 0);
+
+    open_screens();
+    switch_sound_off();
+    EXPECT_FALSE(save_settings().general_options.has(option::sound));
+    press("Esc", "Esc");
+    EXPECT_EQ(wait_for_exit(), 0);
+}
+
+TEST_P(frame, a_first_click_brings_the_cursor_and_the_next_changes_the_field) {
+    open_screens();
+    choose("Edit", "Errors & warnings");
+    const cell answer = screen().locate("Enable sound?").moved(26, 0);
+    click(answer);
+    EXPECT_EQ(screen().text_at(answer, 3), "Yes");
+    click(answer);
+    click(cell{0, 20});
+    EXPECT_EQ(screen().text_at(answer, 3), "No ");
+    click("CANCEL");
+    click(cell{0, 20});
+    EXPECT_FALSE(shows(cancel_question));
+    EXPECT_TRUE(shows("Enable sound?"));
+}
+
+TEST_P(frame, f1_explains_what_the_cursor_is_on) {
+    open_screens();
+    expect_help("The File Menu");
+    press("Enter", "Down");
+    expect_help("Load Settings");
+    press("Enter");
+    expect_help("Choosing Files");
+    press("Down");
+    expect_help("The List of Files");
+    press("Esc", "Esc", "H", "End");
+    EXPECT_TRUE(shows("Esc closes it."));
+    EXPECT_FALSE(shows("In the menus"));
+    screenshot("help");
+}
+
+TEST_P(frame, a_missing_help_file_is_reported_once) {
+    remove_file("LVMAIN.HLP");
+    open_screens();
+    press("F1");
+    EXPECT_TRUE(shows("Cannot find help file"));
+    press("Enter", "F1");
+    EXPECT_FALSE(shows("help"));
+}
+
+TEST_P(frame, the_screens_suit_every_text_display) {
+    struct text_display {
+        rig::adaptor adaptor;
+        int rows;
+    };
+    for (const auto [card, rows] : {text_display{adaptor::hercules, 25}, {adaptor::ega, 43}, {adaptor::vga, 50}}) {
+        boot({.adaptor = card});
+        default_settings();
+        if (rows > 25)
+            use_small_font();
+        open_screens();
+        EXPECT_THAT(screen().line(rows - 1), testing::StartsWith("Lumivant  -  "));
+        choose("File", "Load settings");
+        click("LUMIVANT.CFG");
+        EXPECT_THAT(screen().line_with("Filename"), HasSubstr("LUMIVANT.CFG"));
+        screenshot("selector_" + testing::PrintToString(card));
+        click("CANCEL");
+        EXPECT_EQ(quit(), 0);
+        EXPECT_EQ(screen().rows(), rows);
+    }
+}
+
+RUN_WITH_BOTH_PROGRAMS(frame);
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "screens_scenario.h"
+
+namespace {
+
+using namespace rig;
+using records::option;
+using testing::HasSubstr;
+using resident_menus = screens_scenario;
+
+constexpr std::uint8_t gray_item = 0x18;
+
+image stripes(int period) {
+    return {64, 40, [=](int x, int /*y*/) { return standard_colour(x / period % 16); }};
+}
+
+TEST_P(resident_menus, the_pop_up_stays_only_when_asked_and_can_be_removed_with_the_edits_kept) {
+    default_settings();
+    const rig::resources before = resources();
+    start("LVTSR");
+    wait_for("F1=Help");
+    quit();
+    EXPECT_EQ(resources(), before);
+
+    start("LVTSR");
+    wait_for("F1=Help");
+    choose("File", "Install TSR");
+    EXPECT_TRUE(shows("TSR will remain resident"));
+    press("Enter");
+    EXPECT_EQ(screen().attribute_of("Install TSR"), gray_item);
+    quit();
+    EXPECT_GT(memory_of("LVTSR"), 0U);
+
+    open_screens();
+    choose("Edit", "Errors & warnings");
+    press("N", "F3");
+    choose("File", "Uninstall TSR");
+    EXPECT_TRUE(shows("TSR removed from memory."));
+    press("Enter");
+    EXPECT_EQ(screen().attribute_of("Install TSR"), gray_item);
+    EXPECT_EQ(screen().attribute_of("Uninstall TSR"), gray_item);
+    EXPECT_FALSE(save_settings().general_options.has(option::sound));
+    EXPECT_EQ(quit(), 0);
+    EXPECT_EQ(resources(), before);
+}
+
+TEST_P(resident_menus, a_refused_removal_changes_nothing) {
+    default_settings();
+    run("LVTSR /Install");
+    const strict_dos loaded_later(*this);
+    open_screens();
+    choose("Edit", "Errors & warnings");
+    press("N", "F3");
+    choose("File", "Uninstall TSR");
+    EXPECT_TRUE(shows("Error -1 removing TSR!"));
+    screenshot("error_box");
+    press("Enter");
+    EXPECT_EQ(screen().attribute_of("Install TSR"), gray_item);
+    EXPECT_NE(screen().attribute_of("Uninstall TSR"), gray_item);
+    EXPECT_FALSE(save_settings().general_options.has(option::sound));
+}
+
+TEST_P(resident_menus, file_view_shows_one_or_the_marked_of_500_files) {
+    for (int number = 100; number < 597; ++number)
+        put("MANY\\F" + std::to_string(number) + ".LVL", "NONE");
+    for (const int period : {1, 2, 3})
+        put("MANY\\P" + std::to_string(period) + ".PCX", to_pcx(stripes(period)));
+    default_settings();
+    run("LVTSR /Install");
+    use_small_font();
+    open_screens();
+    const auto expect_picture = [&](int period) {
+        wait_for_picture(stripes(period), 288, 220);
+        press("Esc");
+    };
+
+    choose("Utilities", "File view");
+    click("MANY");
+    wait_for("F100.LVL");
+    press("Left", "End", "Space");
+    EXPECT_THAT(screen().line_with("Description"), HasSubstr("64x40x16 image"));
+    const text_screen selector = screen();
+    press("Alt-V");
+    expect_picture(3);
+    wait_for_screen(selector);
+
+    press("Up", "Up", "Alt-M", "Alt-M");
+    screenshot("file_view");
+    click("DISPLAY");
+    wait_for_picture(stripes(1), 288, 220);
+    press("F2");
+    expect_picture(2);
+    wait_for("Select file(s) to view");
+    press("F3");
+    expect_picture(1);
+}
+
+RUN_WITH_BOTH_PROGRAMS(resident_menus);
+
+} // namespace
