@@ -38,7 +38,7 @@ constexpr forms::menu_entry utilities_items[] = {
     {"File view", cmd_file_view},
     {"Layout Summary", cmd_layout_summary},
     {"Status", cmd_status},
-    // {"DOS shell", cmd_shell},
+    {"DOS shell", cmd_shell},
 };
 // clang-format on
 

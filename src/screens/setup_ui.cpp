@@ -11,6 +11,7 @@
 #include "screens/palettes.h"
 #include "screens/settings_snapshot.h"
 #include "screens/title_screen.h"
+#include "screens/utilities_menu.h"
 
 namespace screens {
 namespace {
@@ -65,7 +66,7 @@ void run_menu_bar() {
 
 } // namespace
 
-bool run_setup_ui() {
+bool run_setup_ui(core::command_runner runner) {
     if (!enough_memory()) {
         pc::print("Not enough memory available!\n");
         return false;
@@ -83,6 +84,7 @@ bool run_setup_ui() {
     help_system help;
     const runtime::scoped_value<frame*> is_running(running, &state);
     const runtime::scoped_value<core::message_sink> boxes(core::screen_messages, show_message);
+    const runtime::scoped_value<core::command_runner> shell(shell_runner, runner);
     run_menu_bar();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "screens/files/file_selector.h"
 #include "screens/layouts/layout_lists.h"
 #include "screens/messages.h"
+#include "screens/setup_ui.h"
 
 namespace screens {
 namespace {
@@ -59,6 +60,15 @@ void cmd_status() {
     forms::button ok(form, {}, "OK", forms::result::ok);
     form.lay_out(forms::text_window::gap::rule);
     form.run();
+}
+
+void cmd_shell() {
+    runtime::path interpreter;
+    if (core::find_interpreter(interpreter) &&
+        shell_runner(interpreter, core::command_mode::program, "\nType EXIT to return to Lumivant...\n") != 0)
+        error_message("Insufficient memory to shell to DOS!\n");
+    // The user may have removed the resident part from the shell.
+    update_install_items();
 }
 
 } // namespace screens
