@@ -138,8 +138,10 @@ void basic_attribute_dialog::paint(forms::pen ink) {
     dialog::paint(ink);
     if (!color_samples.has_row(ink.row()))
         return;
-    ink.set_color((ink.row() - color_samples.row) | (colors.text & forms::blinking));
-    ink.fill(color_samples.column, color_samples.width, forms::glyph::block);
+    const int color = ink.row() - color_samples.row;
+    ink.set_color(color | (colors.text & forms::blinking));
+    // A monochrome screen makes black on black readable, so black is shown by its background.
+    ink.fill(color_samples.column, color_samples.width, color == 0 ? ' ' : forms::glyph::block);
 }
 
 template <typename Record> class attribute_dialog final : public basic_attribute_dialog {

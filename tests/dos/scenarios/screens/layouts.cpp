@@ -175,7 +175,7 @@ TEST_P(layouts, view_shows_the_test_picture_and_brings_back_what_f3_stored) {
     go_to_field("Horizontal from");
     type("50");
     press_button("VIEW");
-    wait_for_picture(card, 320, 120);
+    wait_for_picture(card, 319, 120);
     press("T", "X");
     screenshot("layouts_view");
     press("F3");
