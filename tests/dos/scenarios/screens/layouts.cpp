@@ -165,7 +165,7 @@ TEST_P(layouts, an_empty_table_stays_empty_until_its_first_layout_is_changed) {
     EXPECT_EQ(after.mode_map[0].mode_options.video_mode, 0x13);
 }
 
-TEST_P(layouts, view_shows_the_test_picture_and_brings_back_what_f3_stored) {
+TEST_P(layouts, view_brings_back_what_f3_stored_and_the_pop_up_then_uses_it) {
     const image card(320, 240, [](int x, int y) { return standard_colour((x / 8 + y / 8) % 16); });
     put("TEST16.PCX", to_pcx(card));
     default_settings();
@@ -188,6 +188,12 @@ TEST_P(layouts, view_shows_the_test_picture_and_brings_back_what_f3_stored) {
     const video_options after = saved_video();
     EXPECT_EQ(after.mode_map_count, 3);
     EXPECT_TRUE(after.mode_map[1].mode_options.text_display.uses_xor());
+
+    quit();
+    run("CLS");
+    run("ECHO Picture: TEST16");
+    press("Alt-V");
+    wait_for_picture(card, 319, 120);
 }
 
 RUN_WITH_BOTH_PROGRAMS(layouts);
