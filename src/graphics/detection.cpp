@@ -1,5 +1,6 @@
 #include "graphics/detection.h"
 
+#include "graphics/hercules.h"
 #include "graphics/svga_registers.h"
 #include "pc/bios_data.h"
 #include "pc/far_block.h"
@@ -23,7 +24,7 @@ constexpr pc::far_pointer video_rom = pc::far_at(0xC000);
 
 bool rom_says(unsigned offset, std::string_view signature) {
     for (const char c : signature)
-        if (pc::peek8(video_rom + offset++) != c)
+        if (char(pc::peek8(video_rom + offset++)) != c)
             return false;
     return true;
 }
@@ -125,18 +126,6 @@ display_hardware identify_vga() {
     if (is_tseng_et3000())
         return {{adaptor_kind::vga, vga_chip::tseng}, large_vga};
     return {adaptor_kind::vga, small_vga};
-}
-
-/// Unlike a plain monochrome adaptor, a Hercules card shows the vertical retrace in its status.
-bool hercules_present() {
-    constexpr std::uint16_t status_port = 0x3BA;
-    constexpr std::uint8_t retrace_bit = 0x80;
-    constexpr int reads_in_several_frames = 0x10000;
-    const std::uint8_t first = pc::in8(status_port);
-    for (int read = 0; read < reads_in_several_frames; ++read)
-        if ((pc::in8(status_port) ^ first) & retrace_bit)
-            return true;
-    return false;
 }
 
 /// `none` for a monochrome card and for an MCGA.

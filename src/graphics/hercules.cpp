@@ -45,6 +45,14 @@ constexpr unsigned retrace_polls = 0xFFFF;
 
 } // namespace
 
+bool hercules_present() {
+    const std::uint8_t first = pc::in8(status);
+    for (unsigned polls = retrace_polls; polls > 0; --polls)
+        if ((pc::in8(status) ^ first) & picture_being_drawn)
+            return true;
+    return false;
+}
+
 void set_hercules_graphics() {
     pc::out8(configuration, allow_graphics_page_0);
     // The monitor gets no picture while its timing changes.

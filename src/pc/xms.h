@@ -6,8 +6,8 @@
 
 namespace pc {
 
-/// The driver's entry point; null when there is none.
-extern "C" far_pointer xms_driver();
+/// Gives the driver's entry point. False when there is no driver.
+extern "C" bool find_xms_driver(far_pointer& entry);
 
 /// Answers the new block's handle, or -1.
 extern "C" int xms_allocate(far_pointer driver, unsigned kilobytes);

@@ -1,22 +1,25 @@
 # The XMS driver is called through an entry point of its own, which the multiplex interrupt tells.
     .code16
 
-# far_pointer xms_driver()
-routine xms_driver
-    pushl %ebx
+# bool find_xms_driver(far_pointer& entry)
+routine find_xms_driver
+    pushw %bx
+    pushw %si
     pushw %es
+    movw %ax, %si
     movw $0x4300, %ax               # is there a driver?
     int $0x2f
     cmpb $0x80, %al
-    movl $0, %eax
+    movb $0, %al
     jne 1f
     movw $0x4310, %ax               # its entry point, in ES:BX
     int $0x2f
-    pushw %es
-    pushw %bx
-    popl %eax
+    movw %bx, (%si)
+    movw %es, 2(%si)
+    movb $1, %al
 1:  popw %es
-    popl %ebx
+    popw %si
+    popw %bx
     ret
 
 # int xms_allocate(far_pointer driver, unsigned kilobytes)

@@ -78,9 +78,9 @@ unsigned image_size(const swap_plan& plan) {
 
 bool reserve_xms(swap_plan& plan) {
     plan.medium = swap_medium::xms;
-    plan.xms_entry = pc::xms_driver();
-    const int handle =
-        plan.xms_entry.is_null() ? -1 : pc::xms_allocate(plan.xms_entry, image_size(plan) / kilobyte + 1);
+    if (!pc::find_xms_driver(plan.xms_entry))
+        return false;
+    const int handle = pc::xms_allocate(plan.xms_entry, image_size(plan) / kilobyte + 1);
     plan.handle = handle;
     return handle >= 0;
 }
