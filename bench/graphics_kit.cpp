@@ -79,6 +79,8 @@ figures measure() {
     figures table;
     measure_subject(pc, {256, 12, 5}, table);
     measure_subject(pc, {16, 7, 6}, table);
+    table.push_back({"size of KIT.EXE: the kit, its DOS calls and a test driver",
+                     pc.file_bytes("Y:\\KIT.EXE").size() / 1024.0, "KB", 16});
     return table;
 }
 

@@ -8,6 +8,7 @@
 #include "graphics/palette.h"
 #include "graphics/pcx.h"
 #include "graphics/picture.h"
+#include "graphics/printing.h"
 #include "graphics/text.h"
 #include "graphics/vga_registers.h"
 #include "graphics/video_memory.h"
@@ -99,6 +100,15 @@ bool invert(script& s) {
     return true;
 }
 
+print_job job_for(script& s) {
+    return {0, records::printer_kind(s.number()), records::print_quality(s.number()), records::print_scale(s.number())};
+}
+
+bool print_file(script& s) {
+    const char* name = s.word();
+    return send_pcx_to_printer(name, job_for(s)) == print_result::done;
+}
+
 /// Leaves the graphics controller as a program might in the middle of its own drawing.
 bool upset_controller(script&) {
     if (!display.uses_graphics_controller())
@@ -137,6 +147,8 @@ constexpr auto commands = std::to_array<command>({
     {"key", [](script&) { return pc::read_key(), true; }},
     {"clear", [](script&) { return clear_screen(), true; }},
     {"colors", [](script& s) { return load_pcx_palette(s.word()), true; }},
+    {"standard", [](script&) { return load_standard_palette(), true; }},
+    {"grey", [](script&) { return sum_palette_to_grey(), true; }},
     {"draw", draw},
     {"grab", grab},
     {"load", load},
@@ -147,6 +159,8 @@ constexpr auto commands = std::to_array<command>({
     {"restore", [](script& s) { return s.kept.restore(); }},
     {"text", write_text},
     {"xor", invert},
+    {"print", print_file},
+    {"prtsc", [](script& s) { return send_screen_to_printer(job_for(s)) == print_result::done; }},
     {"hercules", [](script&) { return hercules_shows_graphics(); }},
     {"upset", upset_controller},
     {"floor", read_and_fill},

@@ -145,6 +145,31 @@ TEST_F(graphics_kit, packed_pixels_are_split_into_planes_and_shrunk) {
     wait_for_picture({501, 50, [&](int x, int y) { return picture.at(2 * x, 2 * y); }});
 }
 
+TEST_F(graphics_kit, colours_turn_grey_and_give_way_to_white_on_black) {
+    const colour green{0, 200, 0};
+    const image two = test_picture(64, 48, {black, white});
+    put("A", to_pcx({64, 48, green}, {"-planes=4"}, {black, green}));
+    put("B", to_pcx(two));
+    boot();
+    start(kit("mode 7 colors A draw A 0 0 grey key standard draw B 0 0 key"));
+    wait_for_picture({64, 48, colour{116, 116, 116}});
+    press("Space");
+    wait_for_picture(two);
+}
+
+TEST_F(graphics_kit, a_screen_prints_like_a_file_of_its_negative) {
+    put("A", to_pcx(test_picture(640, 200, {black, white})));
+    put("B", to_pcx(test_picture(640, 200, {white, black})));
+    boot({.cycles = 100'000});
+    printer paper(*this);
+    ASSERT_EQ(run(kit("mode 1 draw A 0 0 prtsc 1 1 1 leave")), 0);
+    const bytes from_screen = paper.output();
+    paper.discard_output();
+    ASSERT_EQ(run(kit("print B 1 1 1")), 0);
+    EXPECT_GT(from_screen.size(), 480U * 150 / 8);
+    EXPECT_EQ(paper.output(), from_screen);
+}
+
 TEST_F(graphics_kit, a_hercules_card_tells_whether_it_shows_graphics) {
     boot({.adaptor = adaptor::hercules});
     EXPECT_EQ(run(kit("hercules")), 1);
