@@ -41,6 +41,8 @@ std::vector<double> time_steps(timed_machine& pc, const std::string& preparation
     pc.press("Space");
     if (pc.wait_for_exit() != 0)
         throw rig::failure("a step failed: " + line);
+    // The window follows the change of mode a little later, and loses the keys typed meanwhile.
+    pc.wait_ticks(3);
     return times;
 }
 

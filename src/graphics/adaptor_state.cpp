@@ -21,8 +21,8 @@ void adaptor_state::keep() {
         return;
     controller_index = pc::in8(controller_port);
     sequencer_index = pc::in8(sequencer_port);
-    for (std::uint8_t index = 0; index < controller.size(); ++index)
-        controller[index] = pc::indexed_register{controller_port, index}.read();
+    for (unsigned index = 0; index < controller.size(); ++index)
+        controller[index] = pc::indexed_register{controller_port, std::uint8_t(index)}.read();
     map_mask = graphics::map_mask.read();
     bank = take_over_banking();
     // Reading has moved the indexes and the bank.
@@ -33,8 +33,8 @@ void adaptor_state::restore() const {
     if (!display.uses_graphics_controller())
         return;
     restore_banking(bank);
-    for (std::uint8_t index = 0; index < controller.size(); ++index)
-        pc::indexed_register{controller_port, index}.write(controller[index]);
+    for (unsigned index = 0; index < controller.size(); ++index)
+        pc::indexed_register{controller_port, std::uint8_t(index)}.write(controller[index]);
     graphics::map_mask.write(map_mask);
     pc::out8(controller_port, controller_index);
     pc::out8(sequencer_port, sequencer_index);

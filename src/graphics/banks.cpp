@@ -13,7 +13,7 @@ constexpr std::uint8_t unknown_bank = 0xFF;
 std::uint8_t current_bank = unknown_bank;
 
 /// Puts some bits into a register and answers those that were there.
-[[gnu::noinline]] unsigned exchange(pc::indexed_register target, unsigned bits, unsigned mask = all_bits) {
+unsigned exchange(pc::indexed_register target, unsigned bits, unsigned mask = all_bits) {
     const unsigned old = target.read();
     target.write((old & ~mask) | (bits & mask));
     return old & mask;
@@ -69,7 +69,7 @@ unsigned exchange_contents(unsigned contents) {
     }
 }
 
-[[gnu::noinline]] unsigned contents_for(unsigned bank) {
+unsigned contents_for(unsigned bank) {
     switch (display.type.chip) {
     case vga_chip::paradise: return paradise::locked << 8 | bank * (bank_size / paradise::bank_start_unit);
     case vga_chip::tseng: return tseng::banks_of_64k | bank << 3 | bank;

@@ -18,7 +18,7 @@ constexpr byte_array<16> standard_colors{0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59
 /// In the modes of 200 rows the monitor knows only the standard colours, and this bit brightens the first eight.
 constexpr unsigned ega_bright_bit = 0x10;
 
-/// A spare bit of the BIOS's note of the CGA colours. Setting a mode clears it, just as it resets the palette.
+/// A spare bit of the BIOS's note of the CGA colours. Whoever sets a text mode clears it with the palette.
 constexpr std::uint8_t ega_changed_mark = 0x80;
 
 /// An EGA's palette cannot be read, so the kit remembers the colours that it chose.
@@ -32,17 +32,17 @@ bool has_fixed_colors() {
     return display.type.depth == 1 && (!display.has_vga() || display.type.video_mode == ega_monochrome_mode);
 }
 
-[[gnu::noinline]] int level(unsigned ega_color, unsigned channel) {
+int level(unsigned ega_color, unsigned channel) {
     const unsigned bits = ega_color << channel;
     return (bits & 0x04 ? 0xAA : 0) + (bits & 0x20 ? 0x55 : 0);
 }
 
-[[gnu::noinline]] void fill_color(unsigned index, unsigned ega_color) {
+void fill_color(unsigned index, unsigned ega_color) {
     for (unsigned channel = 0; channel < sizeof(color); ++channel)
         palette().colors[index][channel] = level(ega_color, channel);
 }
 
-[[gnu::noinline]] unsigned distance(unsigned index, unsigned ega_color) {
+unsigned distance(unsigned index, unsigned ega_color) {
     unsigned sum = 0;
     for (unsigned channel = 0; channel < sizeof(color); ++channel) {
         const int difference = palette().colors[index][channel] - level(ega_color, channel);
@@ -69,7 +69,7 @@ bool has_all_ega_colors() { return display.type.size.height > 200; }
 
 unsigned ega_color_of(unsigned choice) { return has_all_ega_colors() ? choice : standard_colors[choice]; }
 
-[[gnu::noinline]] unsigned nearest_choice(unsigned index) {
+unsigned nearest_choice(unsigned index) {
     nearest best;
     for (unsigned choice = 0; choice < (has_all_ega_colors() ? ega_color_count : standard_colors.size()); ++choice)
         best.offer(choice, distance(index, ega_color_of(choice)));
@@ -77,7 +77,7 @@ unsigned ega_color_of(unsigned choice) { return has_all_ega_colors() ? choice : 
 }
 
 /// Pixel value 0 has any standard colour; the others are green, red and brown or cyan, magenta and white.
-[[gnu::noinline]] unsigned cga_color(unsigned selection, unsigned index) {
+unsigned cga_color(unsigned selection, unsigned index) {
     if (index == 0)
         return standard_colors[selection % standard_colors.size()];
     return standard_colors[2 * index + (selection & cga_cyan_set_bit ? 1 : 0) + (selection & cga_bright_bit ? 8 : 0)];
@@ -129,7 +129,7 @@ void read_on_vga() {
     std::memcpy(&palette().colors, &shown, sizeof shown);
 }
 
-[[gnu::noinline]] void fill_colors(const byte_array<16>& ega_colors) {
+void fill_colors(const byte_array<16>& ega_colors) {
     for (unsigned index = 0; index < ega_colors.size(); ++index)
         fill_color(index, ega_colors[index]);
 }
@@ -158,6 +158,10 @@ void restore_palette() {
 
 bool ega_palette_changed() {
     return display.bios == pc::video_bios::ega && (pc::peek8(pc::bios_data::cga_colors) & ega_changed_mark);
+}
+
+void forget_ega_palette() {
+    pc::poke8(pc::bios_data::cga_colors, pc::peek8(pc::bios_data::cga_colors) & ~ega_changed_mark);
 }
 
 void read_colors_in_use() {

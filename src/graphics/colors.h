@@ -12,6 +12,7 @@ void restore_palette();
 
 /// Whether the kit has changed an EGA's palette since the mode was set. What it held before could not be read.
 bool ega_palette_changed();
+void forget_ega_palette();
 
 /// What each pixel value looks like, with eight bits to a channel.
 void read_colors_in_use();

@@ -1,5 +1,6 @@
 #include "graphics/display.h"
 
+#include "graphics/colors.h"
 #include "graphics/display_types.h"
 #include "graphics/hercules.h"
 #include "pc/video.h"
@@ -78,6 +79,7 @@ bool lies_on_screen(const rectangle& area) {
 }
 
 void set_graphics_mode() {
+    forget_ega_palette();
     if (display.type.layout == hercules)
         set_hercules_graphics();
     else if (display.type.chip == video7)

@@ -38,7 +38,7 @@ constexpr unsigned addresses_beyond_text = 0x0B00;
 /// Longer than a frame on any bus. A plain monochrome card never shows the retrace.
 constexpr unsigned retrace_polls = 0xFFFF;
 
-[[gnu::noinline]] void wait_for_status(unsigned drawing) {
+void wait_for_status(unsigned drawing) {
     for (unsigned polls = retrace_polls; polls > 0 && (pc::in8(status) & picture_being_drawn) != drawing; --polls) {
     }
 }
@@ -57,8 +57,8 @@ void set_hercules_graphics() {
     pc::out8(configuration, allow_graphics_page_0);
     // The monitor gets no picture while its timing changes.
     pc::out8(mode_control, graphics_bit);
-    for (std::uint8_t index = 0; index < graphics_timing.size(); ++index)
-        pc::indexed_register{crt_controller, index}.write(graphics_timing[index]);
+    for (unsigned index = 0; index < graphics_timing.size(); ++index)
+        pc::indexed_register{crt_controller, std::uint8_t(index)}.write(graphics_timing[index]);
     clear_screen();
     pc::out8(mode_control, graphics_bit | video_on_bit);
     pc::poke8(pc::bios_data::video_mode, hercules_graphics_mode);

@@ -19,7 +19,7 @@ constexpr unsigned narrowest_row = 80;
 constexpr unsigned palette_rows = sizeof(palette_record) / narrowest_row + 1;
 
 /// The monochrome mode shows two colours, but its other planes make pixels bright or blinking.
-[[gnu::noinline]] unsigned planes_to_keep() {
+unsigned planes_to_keep() {
     return display.type.video_mode == ega_monochrome_mode ? color_planes : display.screen.planes;
 }
 

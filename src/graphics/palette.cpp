@@ -12,14 +12,14 @@ namespace {
 
 constexpr std::uint8_t version_without_palette = 3;
 
-// Old programs describe a four-colour picture by CGA settings: the background's number in the high nibble of the first
+// Old programs describe a CGA picture by settings, not colours: the background's number in the high nibble of the first
 // colour's red, and these bits in the second's.
 constexpr std::uint8_t file_cyan_set_bit = 0x40;
 constexpr std::uint8_t file_bright_bit = 0x20;
 
 auto& colors() { return workspace.palette.colors; }
 
-[[gnu::noinline]] bool all_black(unsigned first, unsigned end) {
+bool all_black(unsigned first, unsigned end) {
     unsigned light = 0;
     for (const color& each : std::span(colors()).subspan(first, end - first))
         light |= each[0] | each[1] | each[2];
@@ -33,10 +33,15 @@ bool read_trailing_palette(const pc::file& file) {
            mark == trailing_palette_mark && file.read(colors());
 }
 
-/// Two colours that differ in red alone are a CGA colour number, not a palette.
+bool holds_cga_settings() {
+    const auto& [first_red, first_green, first_blue] = colors()[0];
+    const auto& [second_red, second_green, second_blue] = colors()[1];
+    return ((first_red | second_red) % 16 | first_green | first_blue | second_green | second_blue) == 0;
+}
+
 /// Set pixels get the screen's last colour, and text may get any: all but the first look alike.
 void settle_two_colors(bool usable, bool inverted) {
-    if (!usable || (colors()[1][1] | colors()[1][2] | colors()[0][1] | colors()[0][2]) == 0)
+    if (!usable || holds_cga_settings())
         fill_black_and_white();
     else if (inverted)
         std::swap(colors()[0], colors()[1]);
@@ -47,7 +52,7 @@ void settle_four_colors(bool usable) {
     const unsigned settings = colors()[1][0];
     if (!usable)
         fill_cga_colors(standard_cga_selection);
-    else if (all_black(2, 4))
+    else if (holds_cga_settings() && all_black(2, 4))
         fill_cga_colors(colors()[0][0] >> 4 | (settings & (file_cyan_set_bit | file_bright_bit)) >> 1);
 }
 

@@ -60,8 +60,8 @@ void merge_pixels(const std::uint8_t* piece, unsigned plane, unsigned line) {
     for (unsigned x = 0; x < plan.part.pixels; ++x) {
         const unsigned bit = x * plan.bits;
         const unsigned share = std::uint8_t(piece[bit / 8] << bit % 8) >> (8 - plan.bits) << plane;
-        const std::uint8_t leftmost = (plan.reader->depth == 1 ? -share : share) >> line % target.planes
-                                                                                        << (8 - target.bits);
+        const unsigned value = plan.reader->depth == 1 ? -share : share;
+        const std::uint8_t leftmost = value >> line % target.planes << (8 - target.bits);
         converted[x * target.bits / 8] |= leftmost >> x * target.bits % 8;
     }
 }

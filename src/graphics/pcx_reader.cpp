@@ -12,6 +12,7 @@ constexpr std::uint8_t longest_run_mark = run_mark | longest_run;
 
 std::uint8_t* pixel_buffer() { return workspace.file.pixels.data(); }
 
+/// The byte in front takes a count that is left over from the block before.
 std::uint8_t* block() { return workspace.file.coded.data() + 1; }
 
 } // namespace

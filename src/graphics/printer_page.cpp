@@ -44,7 +44,7 @@ constexpr std::uint8_t form_feed = '\f';
 constexpr std::uint8_t first_dot = 0x80;
 
 /// Blank paper at the right need not be sent.
-[[gnu::noinline]] unsigned without_blank_end(const std::uint8_t* bytes, unsigned count) {
+unsigned without_blank_end(const std::uint8_t* bytes, unsigned count) {
     while (count > 0 && bytes[count - 1] == 0)
         --count;
     return count;

@@ -20,9 +20,9 @@ enum function : std::uint16_t {
 
 enum font : std::uint16_t { font_8x14 = 0x0200, font_8x8 = 0x0300, font_8x16 = 0x0600 };
 
-[[gnu::noinline]] reply call_video(unsigned ax, unsigned bx) { return call(service::video, ax, bx); }
+reply call_video(unsigned ax, unsigned bx) { return call(service::video, ax, bx); }
 
-[[gnu::noinline]] void call_with_table(function number, const void* table, unsigned count = 0) {
+void call_with_table(function number, const void* table, unsigned count = 0) {
     call_with_buffer(service::video, number, address_of(table), count);
 }
 

@@ -9,7 +9,7 @@ enum function : std::uint16_t { send_byte = 0x0000, read_status = 0x0200 };
 
 enum status : std::uint8_t { timed_out = 0x01, io_error = 0x08, out_of_paper = 0x20 };
 
-[[gnu::noinline]] bool call_printer(unsigned port, unsigned ax) {
+bool call_printer(unsigned port, unsigned ax) {
     return !(high_byte(call(service::printer, ax, 0, 0, port).ax) & (timed_out | io_error | out_of_paper));
 }
 

@@ -3,6 +3,7 @@
 #include "graphics/banks.h"
 #include "graphics/drawing.h"
 #include "graphics/kept_screen.h"
+#include "graphics/palette.h"
 #include "graphics/pcx.h"
 #include "graphics_pc.h"
 #include "pc/video.h"
@@ -93,6 +94,18 @@ TEST_F(displays, a_kept_screen_comes_back_with_its_palette_and_registers) {
         ASSERT_TRUE(choose_display_type(5));
         EXPECT_TRUE(screen() == pixels);
     }
+}
+
+TEST_F(displays, an_ega_loses_the_colors_of_a_picture_when_its_screen_comes_back) {
+    bios = pc::video_bios::ega;
+    use_display(2);
+    ASSERT_TRUE(pcx_encode_from_screen("BEFORE", {}));
+    kept_screen kept;
+    ASSERT_TRUE(kept.keep_in_file("T"));
+    files["A"] = pcx_file({{0}}, {1, 4}).replace(16, 3, "\xFF\xFF\xFF");
+    load_pcx_palette("A");
+    ASSERT_TRUE(kept.restore() && pcx_encode_from_screen("AFTER", {}));
+    EXPECT_EQ(files["AFTER"], files["BEFORE"]);
 }
 
 TEST_F(displays, the_light_pen_tells_the_mode_of_a_hercules_card_with_unreadable_timing) {

@@ -183,7 +183,8 @@ void graphics_pc::serve_video(pc::registers& call) {
     const std::uint8_t cga_colors = pc::peek8(pc::bios_data::cga_colors);
     if (call.ax < 0x100 || call.ax == 0x6F05) {
         pc::poke8(pc::bios_data::video_mode, call.ax < 0x100 ? call.ax : call.bx);
-        pc::poke8(pc::bios_data::cga_colors, 0x30);
+        if (call.ax <= pc::mono_text_mode)
+            pc::poke8(pc::bios_data::cga_colors, 0x30);
     }
     switch (call.ax) {
     case 0x0B00:

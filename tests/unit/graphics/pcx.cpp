@@ -136,6 +136,7 @@ TEST_F(pcx, colors_become_the_nearest_that_the_adaptor_has) {
         {"none", vga, ega_350, {1, 4}, "", "\0\0\0\0\0\xAA\0\xAA\0"s},
         {"none of two", vga, vga_2, {1, 1}, "", black_and_white},
         {"CGA's of two", vga, vga_2, {1, 1}, "\xF0", black_and_white},
+        {"red", vga, vga_2, {1, 1}, "\0\0\0\xFF"s, "\0\0\0\xFF\0\0"s},
         {"bright first", vga, vga_2, {1, 1}, "\xFF\xFF\xFF\0\0\x41"s, "\0\0\x41\xFF\xFF\xFF"s},
         {"CGA's", cga, cga_4, {2, 1}, "\x10\0\0\x20"s, "\0\0\xAA\x55\xFF\x55\xFF\x55\x55\xFF\xFF\x55"s},
         {"CGA's on a VGA", vga, cga_4, {1, 2}, "\0\0\0\x40"s, "\0\0\0\0\xAA\xAA\xAA\0\xAA\xAA\xAA\xAA"s},
