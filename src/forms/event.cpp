@@ -1,6 +1,7 @@
 #include "forms/event.h"
 
 #include "forms/display.h"
+#include "pc/bios_data.h"
 #include "pc/interrupt.h"
 #include "pc/mouse.h"
 #include "pc/speaker.h"
@@ -22,10 +23,33 @@ constexpr alt_letter button_letters[] = {
     {pc::scan_code::c, 'C'}, {pc::scan_code::v, 'V'}, {pc::scan_code::n, 'N'},
 };
 
-std::optional<event> take_click(pc::mouse_button button, key code) {
-    if (const auto cell = pc::take_mouse_click(button))
-        return event{code, cell->row, cell->column};
-    return std::nullopt;
+constexpr unsigned ticks_before_repeat = 7;
+
+struct click_memory {
+    event click;
+    std::uint16_t tick;
+    bool repeats;
+};
+
+constinit click_memory last{};
+
+std::uint16_t tick_now() { return pc::peek16(pc::bios_data::tick_count); }
+
+bool take_click(pc::mouse_button button, key code) {
+    const std::optional<pc::cell_position> cell = pc::take_mouse_click(button);
+    if (cell)
+        last = {{code, cell->row, cell->column}, tick_now(), false};
+    return cell.has_value();
+}
+
+bool take_repeat() {
+    last.repeats = last.repeats && pc::is_held(pc::mouse_button::left);
+    if (!last.repeats || std::uint16_t(tick_now() - last.tick) < ticks_before_repeat)
+        return false;
+    // The next one is due a tick from now.
+    last.tick = tick_now() - ticks_before_repeat + 1;
+    last.repeats = false;
+    return true;
 }
 
 } // namespace
@@ -44,16 +68,15 @@ char event::alt_key_letter() const {
 }
 
 event read_event() {
-    while (!pc::waiting_key()) {
-        if (!has_mouse())
-            continue;
-        if (const auto click = take_click(pc::mouse_button::left, key::left_click))
-            return *click;
-        if (const auto click = take_click(pc::mouse_button::right, key::right_click))
-            return *click;
-    }
+    while (!pc::waiting_key())
+        if (has_mouse() && (take_click(pc::mouse_button::left, key::left_click) ||
+                            take_click(pc::mouse_button::right, key::right_click) || take_repeat()))
+            return last.click;
+    last.repeats = false;
     return event::of_key(pc::read_key());
 }
+
+void repeat_click() { last.repeats = true; }
 
 void beep() {
     const pc::tone sound(beep_hertz);

@@ -70,6 +70,9 @@ struct event {
 /// Waits for the user.
 event read_event();
 
+/// Has the last click come again and again, like a key, for as long as the left button stays down.
+void repeat_click();
+
 /// The sound of a refused key.
 void beep();
 

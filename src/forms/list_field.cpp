@@ -94,8 +94,10 @@ bool scrolling_field::point_at(const event& click) {
     const area lines = rows();
     const scroller shown = view();
     const int line = click.row - lines.row;
-    if (click.is_in({lines.row, lines.right(), 1, lines.height}))
+    if (click.is_in({lines.row, lines.right(), 1, lines.height})) {
         scroll_by(shown.rows_for_click(line, lines.height));
+        repeat_click();
+    }
     if (!click.is_in(lines) || shown.top + line >= shown.count)
         return false;
     select(shown.top + line);

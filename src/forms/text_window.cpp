@@ -94,6 +94,7 @@ bool text_window::intercept(const event& input) {
         if (!input.is_click() || !input.is_in({0, width(), 1, view.height}))
             return false;
         lines.scroll_by(lines.rows_for_click(input.row, view.height));
+        repeat_click();
     }
     return true;
 }

@@ -48,6 +48,8 @@ mouse_motion take_mouse_motion() {
 
 unsigned take_mouse_presses(mouse_button button) { return call(service::mouse, get_presses, unsigned(button)).bx; }
 
+bool is_held(mouse_button button) { return call(service::mouse, get_position).bx >> unsigned(button) & 1; }
+
 unsigned mouse_state_size() { return may_be_called() ? call(service::mouse, get_state_size).bx : 0; }
 
 void save_mouse_state(far_pointer buffer) { call_with_buffer(service::mouse, save_state, buffer); }

@@ -30,6 +30,8 @@ mouse_motion take_mouse_motion();
 /// How often the button has gone down since the last call.
 unsigned take_mouse_presses(mouse_button button);
 
+bool is_held(mouse_button button);
+
 /// The bytes in which the driver can hand out its whole state; 0 when there is no driver, or it is too old for that.
 unsigned mouse_state_size();
 void save_mouse_state(far_pointer buffer);

@@ -48,7 +48,7 @@ private:
     directory_list directories{*this, {8, 18}};
     forms::button ok{*this, {button_row, request.special != nullptr ? 5 : 9}, "OK", result::ok};
     forms::button cancel{*this, {button_row, request.special != nullptr ? 12 : 20}, "CANCEL", result::cancel};
-    std::optional<forms::button> special;
+    forms::button special{*this, {button_row, 23}, request.special_label, result::special};
 };
 
 selector::selector(const file_request& request)
@@ -56,8 +56,7 @@ selector::selector(const file_request& request)
     desc.set_color(colors.fields);
     if (request.max_names > 1)
         files.prompt = "Space selects, Alt-M marks/unmarks";
-    if (request.special != nullptr)
-        special.emplace(*this, forms::area(button_row, 23), request.special_label, result::special);
+    special.protect(request.special == nullptr);
     go_to(file);
 }
 

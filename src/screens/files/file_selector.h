@@ -17,7 +17,7 @@ struct file_request {
     panel colors = panel::first;
 
     /// With the next, a further button, which acts on the names that OK would give.
-    const char* special_label = nullptr;
+    const char* special_label = "";
     void (*special)(const core::name_list& names) = nullptr;
 
     /// What Alt-V does with the file under the cursor.

@@ -98,6 +98,9 @@ TEST_P(frame, f1_explains_what_the_cursor_is_on) {
     EXPECT_TRUE(shows("Esc closes it."));
     EXPECT_FALSE(shows("In the menus"));
     screenshot("help");
+    move_mouse(screen().locate("↑"));
+    hold_button();
+    wait_for("In the menus");
 }
 
 TEST_P(frame, a_missing_help_file_is_reported_once) {
