@@ -1,10 +1,10 @@
 #include "resident/installer/configuration.h"
 
+#include "pc/console.h"
 #include "pc/directory.h"
 #include "pc/file.h"
 #include "records/config_file.h"
 #include "resident/program_files.h"
-#include "resident/text/drawing.h"
 #include "runtime/ascii.h"
 
 namespace resident {
@@ -12,6 +12,11 @@ namespace {
 
 constexpr std::size_t longest_program_path = 62;
 constexpr std::size_t longest_program_name = sizeof "LVTSR.EXE" - 1;
+
+void console_write(const char* text) {
+    for (; *text != '\0'; ++text)
+        pc::put_on_screen(*text);
+}
 
 std::string_view without_outer_blanks(std::string_view text) {
     while (text.starts_with(' '))

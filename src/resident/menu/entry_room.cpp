@@ -1,6 +1,6 @@
 #include "resident/menu/entry_room.h"
 
-#include "resident/work_area.h"
+#include "resident/screen/screen_buffer.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ constexpr int entries_in(unsigned bytes) { return int(bytes / entry_size) - 1; }
 
 } // namespace
 
-entry_room::entry_room() : start(pc::address_of(&work_area)), entry_limit(entries_in(sizeof work_area)) {
+entry_room::entry_room() : entry_limit(entries_in(screen_buffer::file_list_bytes)) {
     if (!borrow_ems_page())
         borrow_dos_block();
 }
@@ -53,7 +53,9 @@ void entry_room::borrow_dos_block() {
 
 /// Null when the page cannot be mapped. It is mapped every time, since the saved screen shares the page frame.
 pc::far_pointer entry_room::reach(int index) const {
-    return page && !pc::ems_map(*page, 0, ems_window) ? pc::far_pointer{} : start + index * entry_size;
+    const pc::far_pointer first = start.is_null() ? screen_buffer().file_list_room() : start;
+    const bool unreachable = first.is_null() || (page && !pc::ems_map(*page, 0, ems_window));
+    return unreachable ? pc::far_pointer{} : first + index * entry_size;
 }
 
 list_entry entry_room::get(int index) const {

@@ -17,7 +17,7 @@ struct list_entry {
     entry_kind kind;
 };
 
-/// Memory that the file list borrows for its entries: an EMS page, else a DOS block, else the work area.
+/// Memory that the file list borrows for its entries: an EMS page, else a DOS block, else a part of the screen buffer.
 class entry_room : runtime::pinned {
 public:
     entry_room();
@@ -36,7 +36,7 @@ private:
     saved_ems_mapping mapping;
     std::optional<pc::ems_handle> page;
     pc::far_block dos_block;
-    pc::far_pointer start;
+    pc::far_pointer start; ///< null for the screen buffer
     int entry_limit;
 };
 

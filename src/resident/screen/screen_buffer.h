@@ -8,7 +8,7 @@ namespace resident {
 
 /// A screen buffer in conventional memory: the room for a page, and more behind it.
 constexpr unsigned page_room_paragraphs = 0x206;
-constexpr unsigned screen_buffer_paragraphs = page_room_paragraphs + 0x40;
+constexpr unsigned screen_buffer_paragraphs = page_room_paragraphs + 0xC0;
 
 /// Access to the memory that holds the saved text page, laid out as `screen` describes it. It may be an EMS page,
 /// which is then mapped into the first window. False when that fails.
@@ -23,9 +23,15 @@ public:
     /// How much of the page is kept: nothing of a graphics screen, and only the beginning of a very large text page.
     static unsigned text_page_bytes();
 
-    /// What lies behind the page has room for the things that go with it. Null when too little is left for one.
+    static constexpr unsigned file_list_bytes = 2048;
+
+    // Behind the page lies what is too bulky for the data segment. Null when a very large page leaves too little room.
+
     pc::far_pointer text_settings_room() const { return spare_room(0, text_settings_bytes); }
-    pc::far_pointer mouse_room(unsigned bytes) const { return spare_room(text_settings_bytes, bytes); }
+    pc::far_pointer file_list_room() const { return spare_room(text_settings_bytes, file_list_bytes); }
+    pc::far_pointer mouse_room(unsigned bytes) const {
+        return spare_room(text_settings_bytes + file_list_bytes, bytes);
+    }
 
 private:
     static constexpr unsigned text_settings_bytes = sizeof(pc::vga_text_settings);

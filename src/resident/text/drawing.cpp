@@ -1,6 +1,5 @@
 #include "resident/text/drawing.h"
 
-#include "pc/console.h"
 #include "records/settings.h"
 #include "resident/screen/screen_state.h"
 
@@ -60,26 +59,6 @@ void draw_frame(box area, std::uint8_t attribute) {
         write_run({left, row}, {pieces.left, attribute});
         write_run({right, row}, {pieces.right, attribute});
     }
-}
-
-void console_write(const char* text) {
-    for (; *text != '\0'; ++text)
-        pc::put_on_screen(*text);
-}
-
-void write_number(int value, int width) {
-    char digits[sizeof "-2147483648"] = {};
-    char* const end = std::end(digits) - 1;
-    char* first = end;
-    unsigned rest = value < 0 ? 0U - unsigned(value) : value;
-    do
-        *--first = char('0' + rest % 10);
-    while ((rest /= 10) != 0);
-    if (value < 0)
-        *--first = '-';
-    for (; width > end - first; --width)
-        pc::put_on_screen(' ');
-    console_write(first);
 }
 
 } // namespace resident

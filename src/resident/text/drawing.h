@@ -29,10 +29,4 @@ void fill_box(box area, std::uint8_t attribute);
 /// A double line in the cells around the area.
 void draw_frame(box area, std::uint8_t attribute);
 
-/// Writes at the cursor, through DOS's fast console output.
-void console_write(const char* text);
-
-/// Likewise: a number, right-aligned in a field of at least `width` cells.
-void write_number(int value, int width = 0);
-
 } // namespace resident

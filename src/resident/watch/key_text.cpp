@@ -1,7 +1,7 @@
 #include "resident/watch/key_text.h"
 
 #include "resident/screen/screen_state.h"
-#include "resident/watch/find_character.h"
+#include "resident/watch/find_pair.h"
 #include "resident/watch/screen_words.h"
 #include "runtime/ascii.h"
 
@@ -24,10 +24,14 @@ word_rules rules_of(const watch_item& item) {
             item.key_options.has(records::key_option::ends_at_cell)};
 }
 
-wanted_character first_character(const watch_item& item) {
+/// The first character exactly, and enough of the second to rule most cells out.
+wanted_pair beginning_of(const watch_item& item) {
+    constexpr std::uint8_t any_character = 0xFF;
     const std::uint8_t first = item.string[0];
-    const std::uint8_t ignored = ignores_case(item) && runtime::is_lower(char(first | case_bit)) ? case_bit : 0;
-    return {std::uint8_t(first | ignored), ignored};
+    const std::uint8_t first_ignored = ignores_case(item) && runtime::is_lower(char(first | case_bit)) ? case_bit : 0;
+    const std::uint8_t second_ignored = item.string_count > 1 ? case_bit : any_character;
+    return {{std::uint8_t(first | first_ignored), first_ignored},
+            {std::uint8_t(item.string[1] | second_ignored), second_ignored}};
 }
 
 /// The four signs behind the small letters fold with them.
@@ -76,12 +80,12 @@ bool find_key_text(watch_item& item, pc::cell_position& located) {
     const int right = std::min<int>(item.rect.right(), screen.columns - 1);
     const int end = std::max(left, right - std::max(item.string_count - 1, 0)) + 1;
     const int bottom = std::min<int>(item.rect.bottom(), screen.rows - 1);
-    const wanted_character first = first_character(item);
+    const wanted_pair beginning = beginning_of(item);
 
     for (int row = item.rect.top(); row <= bottom; ++row) {
         const pc::far_pointer cells = screen.address_of({0, std::uint8_t(row)});
         for (int column = left; column < end; ++column) {
-            column += int(find_character(cells + column * cell_size, end - column, first));
+            column += int(find_pair(cells + column * cell_size, end - column, beginning));
             if (column == end || !string_begins_at(cells + column * cell_size, item))
                 continue;
             located = name_cell(item, {std::uint8_t(column), std::uint8_t(row)});

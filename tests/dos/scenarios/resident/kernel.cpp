@@ -123,8 +123,9 @@ TEST_F(kernel, inside_dos_the_inspector_is_dropped_and_a_failing_drive_is_silent
 }
 
 TEST_F(kernel, the_keyboard_watch_shows_a_new_name_once) {
+    put("CARD.TXT", "Picture: CAT\r\n");
     boot_and_install({}, with_auto_view(poll_method::keyboard));
-    start("ECHO Picture: CAT");
+    start("TYPE CARD.TXT");
     wait_for_graphics();
     press("x");
     wait_for("C:\\>x");
@@ -156,9 +157,10 @@ INSTANTIATE_TEST_SUITE_P(over, timer_watch, testing::Values('S', 'B', 'D'),
 TEST_F(kernel, instant_watch_views_a_name_while_the_watch_is_off) {
     boot_and_install({}, [](auto& settings) {
         settings.general_options.clear(option::watch);
+        settings.watch_options.item[0].comp_options = records::comp_option::ignore_case;
         with_hot_key(pc::scan_code::w, pc::shift_key::alt, hot_key_function::watch)(settings);
     });
-    run("ECHO Picture: CAT");
+    run("ECHO Pa pi pICTURE: CAT");
     wait_ticks(3);
     EXPECT_EQ(screen().attribute_of("CAT"), 0x07);
     press("Alt-W");

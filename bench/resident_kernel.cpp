@@ -1,0 +1,117 @@
+// What LVTSR costs the program underneath: time on its calls, and memory.
+
+#include "bench.h"
+#include "records/settings.h"
+#include "rig/guests.h"
+#include "rig/netpbm.h"
+#include "timed_machine.h"
+
+#include <algorithm>
+#include <regex>
+
+namespace bench {
+namespace {
+
+using records::hot_key_function;
+
+constexpr double kilobyte = 1024;
+constexpr std::size_t psp_size = 256;
+
+/// Adds Alt-W for a scan, Alt-N for nothing at all, and Print Screen.
+void install_with_more_keys(rig::machine& pc) {
+    pc.run("LVMAIN /INIT /Write");
+    rig::bytes file = pc.file_bytes("LUMIVANT.CFG");
+    records::settings_body settings;
+    std::uint8_t* const stored = file.data() + file.size() - sizeof settings;
+    std::memcpy(&settings, stored, sizeof settings);
+    settings.general_options.clear(records::option::watch);
+    settings.hot_key_table.hot_key_method.set(records::hot_key_source::print_screen);
+    settings.hot_key_table.hot_key[3] = {pc::scan_code::w, pc::shift_key::alt, hot_key_function::watch};
+    settings.hot_key_table.hot_key[4] = {pc::scan_code::n, pc::shift_key::alt, hot_key_function{}};
+    std::memcpy(stored, &settings, sizeof settings);
+    pc.put("LUMIVANT.CFG", file);
+    pc.run("LVTSR /i");
+}
+
+double scan_time() {
+    constexpr std::string_view prose = "Prices for spring went up by 4.5 per cent. Please see the next page for more. ";
+    timed_machine pc;
+    pc.boot();
+    install_with_more_keys(pc);
+    rig::bytes cells;
+    for (std::size_t cell = 0; cell < 80 * 25; ++cell)
+        cells.insert(cells.end(), {std::uint8_t(prose[cell % prose.size()]), 0x07});
+    pc.guest().write(rig::linear(0xB800), cells);
+    return pc.time_key("Alt-W") - pc.time_key("Alt-N");
+}
+
+struct stack_area {
+    rig::address bottom;
+    std::size_t size;
+};
+
+stack_area resident_stack(rig::machine& pc) {
+    const std::string map = rig::read_host_file(MAP_DIR "/LVTSR.map");
+    std::smatch line;
+    std::regex_search(map, line, std::regex(R"((\d+) +(\d+) +stack_bottom)"));
+    return {rig::address(rig::linear(pc.program_segment("LVTSR")) + psp_size + std::stoi(line[1])),
+            std::stoul(line[2])};
+}
+
+/// The longest chain of calls: Print Screen over the viewer's complaint about its help, from the file list, from the
+/// menu. Without EMS, the graphics screen underneath goes to a file.
+figure stack_use() {
+    constexpr std::uint8_t unused = 0xA5;
+    timed_machine pc;
+    pc.put("ONE\\INK.PCX", rig::to_pcx(rig::image(64, 40, [](int x, int) { return x % 2 ? rig::white : rig::black; })));
+    pc.put("LVTSR.HLP", "");
+    pc.boot({.ems = false});
+    rig::printer paper(pc);
+    install_with_more_keys(pc);
+    pc.run("CD ONE");
+    pc.start("KEYS");
+    pc.set_video_mode(0x06);
+    pc.wait_ticks(3);
+    const stack_area stack = resident_stack(pc);
+    pc.guest().write(stack.bottom, rig::bytes(stack.size, unused));
+
+    const auto print = [&](std::string_view key) {
+        paper.discard_output();
+        pc.press(key);
+        rig::wait_until([&] { return rig::as_text(paper.output()).ends_with('\f'); }, "the end of the page");
+    };
+    pc.press("Alt-Q", "f", "End", "Enter");
+    print("p");
+    print("PrintScreen");
+    pc.press("t", "g", "Enter", "F1");
+    pc.wait_for("not found in file");
+    pc.press("Esc", "Esc", "Esc");
+
+    const rig::bytes after = pc.guest().read(stack.bottom, stack.size);
+    const auto deepest = std::ranges::find_if(after, [](std::uint8_t byte) { return byte != unused; });
+    return {"resident stack used", double(after.end() - deepest), "bytes", double(stack.size)};
+}
+
+figures measure() {
+    timed_machine pc;
+    pc.boot();
+    const auto dos_call = [&] { return pc.instructions_per_call(0x21, 0x3000); };
+    const auto status_call = [&] { return pc.instructions_per_call(0x16, 0x0100); };
+    const double bare_dos_call = dos_call();
+    const double bare_status_call = status_call();
+    pc.run("LVTSR /INIT /Install");
+    const double watching_status_call = status_call();
+    const double hooked_dos_call = dos_call();
+    const double size = pc.memory_of("LVTSR") / kilobyte;
+    return {
+        {"an INT 21h call costs more by", hooked_dos_call - bare_dos_call, "instructions", 50, 25},
+        {"an INT 16h status call, scans included, by", watching_status_call - bare_status_call, "instructions", 50, 25},
+        {"one scan of a full screen", scan_time(), "ms", 10, 4},
+        {"resident size with EMS", size, "KB", 64, 40},
+        stack_use()};
+}
+
+const topic resident_kernel("resident kernel", measure);
+
+} // namespace
+} // namespace bench
