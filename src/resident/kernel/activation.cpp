@@ -8,6 +8,7 @@
 #include "resident/kernel/borrowed_dos.h"
 #include "resident/screen/saved_mouse.h"
 #include "resident/screen/screen_state.h"
+#include "resident/watch/watch.h"
 #include "runtime/scope.h"
 
 namespace resident {
@@ -48,6 +49,12 @@ void run(action work) {
     graphics::set_ems_limit(Data.max_ems);
     const saved_mouse mouse;
     work();
+}
+
+/// While the view waited for DOS, the name may have scrolled away.
+void auto_view() {
+    if (refresh_found_names())
+        view_picture_passively();
 }
 
 action action_for(pending_action code) {
@@ -101,7 +108,7 @@ void start_auto_view() {
     if (activation.running)
         view_picture_passively();
     else
-        activate_or_defer(view_picture_passively, pending_action::view_marked);
+        activate_or_defer(auto_view, pending_action::view_marked);
 }
 
 } // namespace resident

@@ -126,6 +126,14 @@ void instant_watch() {
     watch_scan();
 }
 
+bool refresh_found_names() {
+    if (!screen.is_text())
+        return false;
+    search_triggers();
+    Data.view_file.clear();
+    return first_found_trigger() != nullptr;
+}
+
 const trigger_item* first_found_trigger() { return watch_state.current_trigger = found_trigger_from(first_trigger()); }
 
 const trigger_item* next_found_trigger() {

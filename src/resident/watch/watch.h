@@ -13,6 +13,9 @@ void watch_scan();
 /// A scan with auto view switched on for its duration.
 void instant_watch();
 
+/// Finds the names anew without acting on them. False when there is none.
+bool refresh_found_names();
+
 // The walk over the triggers whose names the last scan marked. Null ends it.
 
 const records::trigger_item* first_found_trigger();

@@ -27,6 +27,15 @@ TEST_F(installation, through_the_main_program_happens_once_and_takes_later_setti
     wait_for_absence("Screen grabbed to file");
 }
 
+TEST_F(installation, goes_on_after_a_picture_shown_for_the_main_program) {
+    boot({.ems = false});
+    start("LVTSR /INIT /View TEST16.PCX /Install");
+    wait_until([&] { return video_mode() > 7; }, "a picture");
+    press("F1", "Esc", "Esc");
+    EXPECT_EQ(wait_for_exit(), 0);
+    EXPECT_TRUE(shows(complete));
+}
+
 TEST_F(installation, that_fails_leaves_nothing_behind) {
     boot();
     write_settings(*this);

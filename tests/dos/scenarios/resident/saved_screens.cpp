@@ -98,4 +98,24 @@ INSTANTIATE_TEST_SUITE_P(on, graphics_underneath,
                                          situation{"vga_256_colours", adaptor::vga, true, 0x13}),
                          [](const auto& instance) { return instance.param.name; });
 
+using hercules_graphics = screen_underneath;
+
+TEST_P(hercules_graphics, come_back_though_the_bios_knows_nothing_of_them) {
+    constexpr std::uint8_t timing[] = {0x35, 0x2D, 0x2E, 0x07, 0x5B, 0x02, 0x57, 0x57, 0x02, 0x03};
+    guest().write_port(0x3BF, 0x01);
+    for (std::uint8_t index = 0; index < std::size(timing); ++index) {
+        guest().write_port(0x3B4, index);
+        guest().write_port(0x3B5, timing[index]);
+    }
+    guest().write_port(0x3B8, 0x0A);
+    guest().write(linear(0xB200), bytes(3000, 0x5A));
+    wait_ticks(3);
+
+    view_through_the_menu();
+    EXPECT_EQ(video_mode(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(on, hercules_graphics, testing::Values(situation{"hercules", adaptor::hercules, true, 7}),
+                         [](const auto& instance) { return instance.param.name; });
+
 } // namespace
