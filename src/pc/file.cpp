@@ -11,6 +11,7 @@ enum function : std::uint16_t {
     write_handle = 0x4000,
     unlink = 0x4100,
     move_position = 0x4200,
+    get_device_information = 0x4400,
     rename = 0x5600,
 };
 
@@ -20,6 +21,11 @@ file::file(const char* name, file_mode mode) {
     const reply answer = call_dos(unsigned(mode), address_of(name));
     handle = answer.ax;
     open = !answer.carry();
+}
+
+bool file::is_device() const {
+    constexpr std::uint16_t device_bit = 0x80;
+    return call(service::dos, get_device_information, handle).dx & device_bit;
 }
 
 std::size_t file::read_some(far_pointer target, std::size_t bytes) const {

@@ -35,6 +35,9 @@ public:
     /// Why the file did not open.
     dos_error error() const { return open ? dos_error::none : dos_error{handle}; }
 
+    /// DOS opens CON, AUX and their like in any directory and with any suffix.
+    bool is_device() const;
+
     /// Answers the number of bytes read: fewer than asked for at the end of the file, none after an error.
     std::size_t read_some(far_pointer target, std::size_t bytes) const;
     std::size_t read_some(void* target, std::size_t bytes) const { return read_some(address_of(target), bytes); }

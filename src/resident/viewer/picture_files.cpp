@@ -10,10 +10,16 @@ using records::suffix_entry;
 
 bool is_path(const runtime::path& name) { return name[0] == '\\' || name[0] == '.' || name[1] == ':'; }
 
+// Any word on the screen may be taken for a name, and reading a device could wait for ever.
+bool file_exists(const runtime::path& name) {
+    const pc::file file(name.c_str());
+    return file && !file.is_device();
+}
+
 file_kind add_default_suffix(runtime::path& full_name) {
     const std::size_t length = full_name.size();
     for (const suffix_entry& suffix : Data.suffixes()) {
-        if (full_name.append('.') && full_name.append(suffix.letters()) && pc::file_exists(full_name.c_str()))
+        if (full_name.append('.') && full_name.append(suffix.letters()) && file_exists(full_name))
             return suffix.suffix_kind;
         full_name.truncate(length);
     }
@@ -25,7 +31,7 @@ file_kind add_default_suffix(runtime::path& full_name) {
 file_kind classify_picture_name(runtime::path& full_name) {
     if (!runtime::contains(runtime::file_name_of(full_name), '.'))
         return add_default_suffix(full_name);
-    if (!pc::file_exists(full_name.c_str()))
+    if (!file_exists(full_name))
         return std::nullopt;
     for (const suffix_entry& suffix : Data.suffixes())
         if (runtime::equal_ignoring_case(suffix.letters(), runtime::extension_of(full_name)))

@@ -171,7 +171,7 @@ private:
     int keys_waiting();
     condition becomes_idle();
     void wait_at_most(unsigned ticks, const condition& holds);
-    void release_keys(const std::vector<key_symbol>& keys);
+    void release_keys(const std::vector<key_symbol>& keys, std::uint32_t releases_then);
     void deliver_mouse_events();
     text_screen screen_at(address offset);
 

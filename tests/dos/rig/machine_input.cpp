@@ -69,23 +69,24 @@ void machine::press(std::string_view key, int times) {
 void machine::press_at_once(std::string_view key) {
     const chord keys = parse_chord(key);
     wait_until([&] { return keys_waiting() < key_buffer_slots - 1; }, "room in the keyboard buffer");
+    // Counted from here, since a change of video mode makes DOSBox let go of every key by itself.
+    const std::uint32_t earlier = guest().variables().releases;
     for (const key_symbol modifier : keys.modifiers)
         console().send_key(modifier, stroke::down);
     console().send_key(keys.key, stroke::down);
-    release_keys({keys.key});
+    release_keys({keys.key}, earlier + 1);
     if (keys.modifiers.empty())
         return;
     // A finger stays on a modifier for a moment, and programs look at the shift state after they have read the key.
     wait_at_most(4, becomes_idle());
-    release_keys(keys.modifiers);
+    release_keys(keys.modifiers, earlier + 1 + keys.modifiers.size());
 }
 
-void machine::release_keys(const std::vector<key_symbol>& keys) {
-    const std::uint32_t earlier = guest().variables().releases;
+void machine::release_keys(const std::vector<key_symbol>& keys, std::uint32_t releases_then) {
     for (const key_symbol key : keys)
         console().send_key(key, stroke::up);
     console().deliver();
-    wait_until([&] { return guest().variables().releases - earlier >= keys.size(); }, "the guest to take a key");
+    wait_until([&] { return guest().variables().releases >= releases_then; }, "the guest to take a key");
 }
 
 /// The second tick is a whole one, in which a program that polls the driver sees the new state.

@@ -18,7 +18,9 @@ struct viewer_names : testing::Test {
     list_file_walk list;
 
     viewer_names() {
+        constexpr std::uint8_t get_device_information = 0x44;
         constexpr std::uint8_t get_true_name = 0x60;
+        dos.functions[get_device_information] = [](pc::registers& call) { call.dx = 0; };
         dos.functions[get_true_name] = [this](pc::registers& call) {
             const std::string name = dos.name_at(call.ds, call.si);
             std::memcpy(dos.at(pc::far_at(call.es, call.di), name.size() + 1), name.c_str(), name.size() + 1);

@@ -1,0 +1,106 @@
+// Printing from the viewer, from the menu and by Print Screen, on a LaserJet.
+
+#include "fixture.h"
+
+namespace {
+
+using namespace rig;
+
+/// The raster rows of a LaserJet job: white where there is ink.
+image ink_of(const bytes& job, int width) {
+    static const std::string row_command = "\033*b";
+    const std::string text(as_text(job));
+    std::vector<std::string> rows;
+    for (std::size_t at = text.find(row_command); at != std::string::npos; at = text.find(row_command, at)) {
+        const std::size_t count = std::stoi(text.substr(at + row_command.size(), 4));
+        at = text.find('W', at) + 1;
+        rows.push_back(text.substr(at, count).append(width, '\0'));
+        at += count;
+    }
+    return {width, int(rows.size()), [&](int x, int y) { return std::uint8_t(rows[y][x / 8]) << x % 8 & 0x80 ? white : black; }};
+}
+
+image negative_of(const image& picture) {
+    return {picture.width(), picture.height(), [&](int x, int y) { return picture.at(x, y) == black ? white : black; }};
+}
+
+void hook_print_screen(records::settings_body& settings) {
+    settings.hot_key_table.hot_key_method.set(records::hot_key_source::print_screen);
+}
+
+using viewer_printing = viewer_scenario;
+
+TEST_F(viewer_printing, gives_the_whole_picture_at_the_scale_that_fits) {
+    const image picture = put_picture("CAT.PCX", 200, 120, 2);
+    const image doubled = negative_of(picture.resized(400, 240));
+    boot();
+    printer paper(*this);
+    install([](records::settings_body& settings) { settings.printer_options.printer_port = 1; });
+    const text_screen before = view("CAT");
+    press("F9", "P");
+    expect_pixels(empty_vga_screen.overlaid(picture.resized(400, 240).cropped(0, 0, 200, 120), 220, 180));
+    EXPECT_EQ(difference(ink_of(paper.output(), 400), doubled), "");
+    EXPECT_EQ(paper.last_port(), 1);
+
+    paper.discard_output();
+    press("Esc", "Alt-Q", "P");
+    wait_for_idle();
+    wait_for_screen(before);
+    EXPECT_EQ(difference(ink_of(paper.output(), 400), doubled), "");
+}
+
+TEST_F(viewer_printing, fails_for_colours_and_for_a_printer_that_is_not_ready) {
+    const image coloured = put_picture("CAT.PCX", 640, 480);
+    const image plain = put_picture("DOG.PCX", 640, 480, 2);
+    boot();
+    printer paper(*this);
+    install();
+    for (const auto& [name, picture] : {std::pair{"CAT", coloured}, {"DOG", plain}}) {
+        view(name);
+        press("P");
+        wait_for("Cannot print this file");
+        screenshot("viewer_print_refused");
+        press("Esc");
+        expect_pixels(picture);
+        press("Esc");
+        EXPECT_THAT(paper.output(), testing::IsEmpty());
+        paper.fail();
+    }
+}
+
+using print_screen_in = viewer_scenario_for<screen_mode>;
+
+TEST_P(print_screen_in, prints_the_lit_pixels_of_a_two_colour_screen_only) {
+    const screen_mode mode = GetParam();
+    const image picture = put_picture("CAT.PCX", mode.width, mode.height, mode.colours);
+    boot({.adaptor = mode.adaptor, .cycles = 60'000});
+    printer paper(*this);
+    install([&](records::settings_body& settings) {
+        only_layout(mode)(settings);
+        hook_print_screen(settings);
+    });
+    const auto expect_print = [&] {
+        expect_pixels(picture);
+        paper.discard_output();
+        press("PrintScreen");
+        if (mode.colours == 2) {
+            wait_until([&] { return as_text(paper.output()).find("\033*rB") != std::string::npos; }, "the page's end");
+            EXPECT_EQ(difference(ink_of(paper.output(), mode.width), picture), "");
+        } else {
+            wait_ticks(10);
+            EXPECT_THAT(paper.output(), testing::IsEmpty());
+        }
+        wait_ticks(10);
+        expect_pixels(picture);
+    };
+    view("CAT");
+    expect_print();
+    press("Esc");
+    start_graphics_program(mode, "CAT.PCX");
+    expect_print();
+}
+
+RUN_ON_ADAPTORS(print_screen_in, screen_mode{adaptor::hercules, 0x09, 720, 348, 2},
+                screen_mode{adaptor::vga, 0x11, 640, 480, 2}, screen_mode{adaptor::vga, 0x13, 320, 200, 256});
+
+} // namespace

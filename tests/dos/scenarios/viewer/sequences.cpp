@@ -1,0 +1,95 @@
+// Where the viewer's names come from, and what it says when they lead nowhere.
+
+#include "fixture.h"
+
+namespace {
+
+using namespace rig;
+
+constexpr char no_more_files[] = "No more files to be displayed";
+
+class viewer_names : public viewer_scenario {
+protected:
+    const image cat = put_picture("CAT.PCX", 640, 480);
+    const image dog = put_picture("DOG.PCC", 320, 200, 256);
+};
+
+TEST_F(viewer_names, come_from_a_list_of_pictures_text_screens_and_lists) {
+    boot_and_install();
+    run("ECHO A screen to keep");
+    press("Alt-G", "Esc");
+    put("SHOW.LVL", "CAT\r\nGRAB0001 is a text screen\r\nMORE.LVL\r\n");
+    put("MORE.LVL", "dog.pcc\r\nSHOW\r\n");
+    const text_screen before = view("SHOW");
+    expect_pixels(cat);
+    press("V");
+    wait_for("A screen to keep");
+    press("Space");
+    expect_pixels(dog);
+    press("F2");
+    wait_for(no_more_files);
+    screenshot("viewer_no_more_files");
+    press("Esc");
+    wait_for_screen(before);
+}
+
+TEST_F(viewer_names, of_a_list_that_was_left_do_not_come_back) {
+    put("SHOW.LVL", "CAT\r\nCAT\r\n");
+    boot_and_install();
+    view("SHOW");
+    expect_pixels(cat);
+    press("Esc");
+    view("DOG");
+    expect_pixels(dog);
+    press("V");
+    wait_for(no_more_files);
+}
+
+TEST_F(viewer_names, come_from_every_marked_name_or_else_from_the_word_at_the_cursor) {
+    boot_and_install();
+    view("CAT and dog.pcc");
+    expect_pixels(cat);
+    press("V");
+    expect_pixels(dog);
+    press("Esc");
+    run("CLS");
+    type("DOG");
+    wait_ticks(3);
+    press("Left");
+    press("Alt-V", "V");
+    expect_pixels(dog);
+}
+
+TEST_F(viewer_names, come_from_the_command_line) {
+    put("PICS\\ONE.PCX", file_bytes("CAT.PCX"));
+    put("PICS\\TWO.PCX", file_bytes("CAT.PCX"));
+    boot_and_install();
+    start("LVMAIN /View PICS\\*.PCX");
+    expect_pixels(cat);
+    press("V");
+    expect_pixels(cat);
+    press("V");
+    wait_for(no_more_files);
+    press("Esc");
+    EXPECT_EQ(wait_for_exit(), 0);
+}
+
+TEST_F(viewer_names, that_lead_to_no_picture_are_reported) {
+    put("JUNK.PCX", std::string(200, 'x'));
+    put("JUNK.LVT", "");
+    put_picture("FOUR.PCX", 32, 32, 4);
+    boot_and_install();
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "No PCX file is marked on the screen"},  {"BIRD", "Cannot find PCX file"},
+        {"CON", "Cannot find PCX file"},              {"JUNK", "Error reading PCX header in file"},
+        {"JUNK.LVT", "Error accessing LVT file"},     {"FOUR", "No layout for PCX file"},
+    };
+    for (const auto& [name, message] : cases) {
+        const text_screen before = view(name);
+        wait_for(message);
+        press("Esc");
+        wait_for_screen(before);
+    }
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// The interrupted program's text over a picture.
+
+#include "fixture.h"
+
+namespace {
+
+using namespace rig;
+using records::text_placement;
+
+enum class writer { bios, fast_text };
+
+std::ostream& operator<<(std::ostream& out, writer which) { return out << (which == writer::bios ? "bios" : "fast"); }
+
+/// The picture is one colour, and lies in the middle of a 640 by 480 screen.
+class overlay_by : public viewer_scenario_for<writer> {
+protected:
+    static constexpr int paper = 1;
+    image background = empty_vga_screen.overlaid(image(320, 200, standard_colour(paper)), 160, 140);
+
+    /// Shows two full blocks at `place`. They stand at column 5 of row 20 on the text screen, between shades.
+    void view_blocks_at(cell place, const layout_change& more = [](records::mode_options&) {}) {
+        std::vector<colour> palette;
+        for (int i = 0; i < 16; ++i)
+            palette.push_back(standard_colour(i));
+        put("CAT.PCX", to_pcx(image(320, 200, standard_colour(paper)), {"-planes=4"}, palette));
+        boot_and_install({}, [&](records::settings_body& settings) {
+            settings.driver_options.set(records::driver::fast_text, GetParam() == writer::fast_text);
+            in_all_layouts([&](records::mode_options& layout) {
+                layout.text_select.options.clear(records::text_select_option::hidden);
+                layout.text_select.box.upper_right.y = 10;
+                layout.text_display.point = {std::int8_t(place.row), std::int8_t(place.column)};
+                more(layout);
+            })(settings);
+        });
+        run("CLS");
+        run("ECHO Picture: CAT");
+        guest().write(linear(0xB800, (20 * 80 + 4) * 2), {0xB0, 0x17, 0xDB, 0x07, 0xDB, 0x4E, 0xB2, 0x17});
+        wait_ticks(3);
+        press("Alt-V");
+    }
+
+    void expect_blocks(cell place, int colour, int height = 8) {
+        expect_pixels(background.overlaid(image(16, height, standard_colour(colour)), place.column * 8,
+                                          place.row * height));
+    }
+};
+
+TEST_P(overlay_by, changes_colour_font_and_write_mode_over_the_picture) {
+    constexpr cell place{30, 20};
+    view_blocks_at(place);
+    expect_blocks(place, 7);
+    press("C");
+    expect_blocks(place, 8);
+    press("X");
+    expect_blocks(place, 8 ^ paper);
+    press("C", "C", "F");
+    expect_blocks(place, 10 ^ paper, 14);
+    press("T", "C");
+    expect_pixels(background);
+    press("T", "X", "F");
+    expect_blocks(place, 10, 16);
+    press("F", "Right");
+    expect_blocks(place, 10);
+    press("T");
+    expect_pixels(background);
+}
+
+TEST_P(overlay_by, is_moved_beside_the_picture_and_kept_in_the_layout) {
+    view_blocks_at({0, 0});
+    press("T");
+    expect_pixels(background);
+    press("T", "L", "Right", "+", "Down", "Enter", "C");
+    expect_blocks({1, 2}, 8);
+    press("F3", "Alt-V");
+    expect_blocks({1, 2}, 8);
+}
+
+TEST_P(overlay_by, is_chosen_by_attribute_and_placed_relative_to_its_cells) {
+    view_blocks_at({2, -3}, [](records::mode_options& layout) {
+        layout.text_display.options = text_placement::relative;
+        layout.text_select.atr.not_mask = 0xFF;
+        layout.text_select.atr.not_value = 0x17;
+    });
+    expect_blocks({7, 17}, 7);
+}
+
+TEST_P(overlay_by, is_anchored_at_its_lower_right_cell) {
+    view_blocks_at({79, 59}, [](records::mode_options& layout) {
+        layout.text_display.options = {text_placement::absolute, text_placement::lower, text_placement::right};
+    });
+    expect_blocks({78, 59}, 7);
+}
+
+RUN_ON_ADAPTORS(overlay_by, writer::bios, writer::fast_text);
+
+} // namespace
