@@ -172,11 +172,13 @@ private:
     condition becomes_idle();
     void wait_at_most(unsigned ticks, const condition& holds);
     void release_keys(const std::vector<key_symbol>& keys, std::uint32_t releases_then);
+    void let_window_follow();
     void deliver_mouse_events();
     text_screen screen_at(address offset);
 
     scratch_directory directory_;
     std::unique_ptr<running> session_;
+    int settled_mode_ = 0;
     bool disk_changed_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "rig/bios_data.h"
 #include "rig/machine.h"
 
+#include <utility>
+
 namespace rig {
 namespace {
 
@@ -47,7 +49,17 @@ void machine::wait_at_most(unsigned ticks, const condition& holds) {
 
 void machine::wait_for_idle() { wait_until(becomes_idle(), "the guest to ask for a key"); }
 
-void machine::settle() { wait_at_most(settling_ticks, becomes_idle()); }
+void machine::settle() {
+    wait_at_most(settling_ticks, becomes_idle());
+    let_window_follow();
+}
+
+/// DOSBox resizes its window a little after a change of mode, and loses the keys that arrive meanwhile.
+void machine::let_window_follow() {
+    const int mode = video_mode();
+    if (std::exchange(settled_mode_, mode) != mode)
+        wait_ticks(3);
+}
 
 void machine::wait_ticks(unsigned count) {
     wait_at_most(count, [] { return false; });
