@@ -16,12 +16,16 @@ enum function : std::uint16_t {
     limit_across = 0x07,
     limit_down = 0x08,
     get_motion = 0x0B,
+    swap_handler = 0x14,
     get_state_size = 0x15,
     save_state = 0x16,
     restore_state = 0x17,
 };
 
 constexpr std::uint16_t driver_installed = 0xFFFF;
+
+/// No mouse has this many buttons to hold down.
+constexpr std::uint16_t unanswered = 0xFFFF;
 
 /// Old versions of DOS leave the vector empty.
 bool may_be_called() { return !interrupt_vector(std::uint8_t(service::mouse)).is_null(); }
@@ -36,6 +40,28 @@ cell_position cell_in(const registers& answer) {
 } // namespace
 
 bool reset_mouse() { return may_be_called() && call(service::mouse, reset).ax == driver_installed; }
+
+borrowed_mouse::borrowed_mouse()
+    : present(may_be_called() && call(service::mouse, get_position, unanswered).bx != unanswered) {
+    if (!present)
+        return;
+    exchange_handler();
+    take_mouse_motion();
+    take_mouse_presses(mouse_button::left);
+    take_mouse_presses(mouse_button::right);
+}
+
+borrowed_mouse::~borrowed_mouse() {
+    if (present)
+        exchange_handler();
+}
+
+void borrowed_mouse::exchange_handler() {
+    registers values{.ax = swap_handler, .cx = events, .dx = handler.offset, .es = handler.segment};
+    interrupt(service::mouse, values);
+    events = values.cx;
+    handler = far_at(values.es, values.dx);
+}
 
 void show_mouse_pointer() { call(service::mouse, show); }
 

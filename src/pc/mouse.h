@@ -2,11 +2,12 @@
 
 #include "pc/far_memory.h"
 #include "pc/video.h"
+#include "runtime/scope.h"
 
 #include <cstdint>
 #include <optional>
 
-// Call nothing here but `reset_mouse` and `mouse_state_size` unless one of them has found a driver.
+// Call nothing here but `reset_mouse`, `borrowed_mouse` and `mouse_state_size` unless one of them has found a driver.
 
 namespace pc {
 
@@ -19,6 +20,23 @@ struct mouse_motion {
 
 /// Puts the driver into its starting state, pointer hidden. False when there is no mouse.
 bool reset_mouse();
+
+/// Takes the mouse from another program without the reset that would undo its settings: until the end of the scope
+/// that program is not told of motion and clicks, and none from before are counted. False when there is no mouse.
+class borrowed_mouse : runtime::pinned {
+public:
+    borrowed_mouse();
+    ~borrowed_mouse();
+
+    explicit operator bool() const { return present; }
+
+private:
+    bool present;
+    std::uint16_t events = 0; ///< on which the driver calls the handler
+    far_pointer handler;
+
+    void exchange_handler();
+};
 
 /// The driver counts these calls: the pointer shows once every hiding has been undone.
 void show_mouse_pointer();

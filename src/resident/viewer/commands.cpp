@@ -15,7 +15,7 @@
 #include "resident/watch/screen_words.h"
 #include "resident/watch/watch.h"
 
-#include <optional>
+#include <algorithm>
 
 namespace resident {
 namespace {
@@ -79,7 +79,7 @@ name_form take_next_name(list_file_walk& list) {
     return take_marked_name(next_found_trigger()) ? name_form::to_look_up : name_form::none;
 }
 
-// These two answer whether to go on to the next name.
+// These three answer whether to go on to the next name.
 
 bool view_picture_file(view_options options) {
     picture_facts picture;
@@ -102,21 +102,18 @@ bool view_text_screen(view_options options) {
                                                     : result == text_screen_result::other_key;
 }
 
-/// Shows file after file. False when the names run out before the user or an error ends it.
-bool view_files(list_file_walk& list, name_form name, view_options options) {
-    for (; name != name_form::none; name = take_next_name(list)) {
-        const file_kind kind = find_file(name);
-        if (!kind)
-            return true;
-        if (kind == suffix_kind::picture || kind == suffix_kind::text_screen) {
-            if (!(kind == suffix_kind::picture ? view_picture_file(options) : view_text_screen(options)))
-                return true;
-        } else {
-            list.begin(work_name.c_str());
-            options.set(view_option::in_sequence);
-        }
-    }
-    return false;
+/// A list of names is only begun here, and makes the command a sequence.
+bool view_file(name_form name, list_file_walk& list, view_options& options) {
+    const file_kind kind = find_file(name);
+    if (!kind)
+        return false;
+    if (kind == suffix_kind::picture)
+        return view_picture_file(options);
+    if (kind == suffix_kind::text_screen)
+        return view_text_screen(options);
+    list.begin(work_name.c_str());
+    options.set(view_option::in_sequence);
+    return true;
 }
 
 void forget_request() {
@@ -124,25 +121,31 @@ void forget_request() {
     Data.view_list = {};
 }
 
-void view_command(name_form first_name, view_options options) {
+/// Shows file after file, until the user or an error ends it or the names run out.
+void view_command(name_form name, view_options options) {
     list_file_walk list;
-    if (!view_files(list, first_name, options))
+    while (name != name_form::none && view_file(name, list, options))
+        name = take_next_name(list);
+    if (name == name_form::none)
         report({box_option::error, 40}, "No more files to be displayed", nullptr);
     list.end();
     forget_request();
 }
 
 void view_from_first_source(view_options options) {
-    view_options in_sequence = options;
-    in_sequence.set(view_option::in_sequence);
-    Data.view_list_index = 0;
     if (!Data.view_file.empty())
         return view_command(name_form::to_look_up, options);
-    if (!Data.view_list.is_null())
-        return view_command(take_handed_over_name(), in_sequence);
+    view_options as_sequence = options;
+    as_sequence.set(view_option::in_sequence);
+    if (!Data.view_list.is_null()) {
+        Data.view_list_index = 0;
+        return view_command(take_handed_over_name(), as_sequence);
+    }
     const records::trigger_item* const marked = first_found_trigger();
-    if (marked ? take_marked_name(marked) : screen.is_text() && take_word_at(screen.cursor))
-        return view_command(name_form::to_look_up, marked ? in_sequence : options);
+    if (take_marked_name(marked))
+        return view_command(name_form::to_look_up, as_sequence);
+    if (!marked && screen.is_text() && take_word_at(screen.cursor))
+        return view_command(name_form::to_look_up, options);
     report_nothing_marked();
     forget_request();
 }

@@ -13,7 +13,7 @@ enum axis : unsigned { across, down };
 
 template <typename T> using per_axis = std::array<T, 2>;
 
-constexpr per_axis<axis> both_axes{across, down};
+inline constexpr per_axis<axis> both_axes{across, down};
 
 constexpr axis crosswise(axis way) { return axis(down - way); }
 

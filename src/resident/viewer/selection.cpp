@@ -32,24 +32,21 @@ public:
           two_colors(mode.pixel_bits == 1) {}
 
     bool run() {
-        const bool has_mouse = pc::reset_mouse();
-        if (has_mouse) {
-            pc::take_mouse_motion();
+        const pc::borrowed_mouse mouse;
+        if (mouse)
             toggle_pointer_mark();
-        }
         while (outcome == verdict::open) {
             // Keys that are already waiting are worked off without drawing in between.
-            if (pc::waiting_key()) {
-                if (!obey(pc::read_key()))
-                    play_sound(sound::click);
-                continue;
+            if (!pc::waiting_key()) {
+                show_outline(true);
+                if (mouse)
+                    follow_mouse();
+            } else if (!obey(pc::read_key())) {
+                play_sound(sound::click);
             }
-            show_outline(true);
-            if (has_mouse)
-                follow_mouse();
         }
         show_outline(false);
-        if (has_mouse)
+        if (mouse)
             toggle_pointer_mark();
         if (outcome == verdict::cancelled)
             chosen = saved_area;
@@ -71,21 +68,19 @@ private:
     bool outlined = false;
 
     /// Drawing the same outline again takes it off. The corners belong to the upright edges.
-    void xor_rectangle(area outline, line_style style) const {
-        unsigned count = 1;
-        const auto xor_edges = [&](axis along, interval run) {
-            const auto [one_edge, other_edge] = outline[crosswise(along)];
-            position at;
-            for (int edge = one_edge; edge <= other_edge; edge += std::max(other_edge - one_edge, 1)) {
-                at[crosswise(along)] = edge;
-                for (at[along] = run.first; at[along] <= run.last; ++at[along])
-                    graphics::xor_pixel(point_at(at), ink(++count, style));
-            }
-        };
-        xor_edges(down, outline[down]);
+    void xor_rectangle(const area& outline, line_style style) const {
         // Even the narrowest outline gets a pixel beside its left edge, or a dotted one might not show at all.
         const int inside = outline[across].first + 1;
-        xor_edges(across, {inside, std::min(std::max(inside, outline[across].last - 1), screen_size[across] - 1)});
+        const area runs{{{inside, std::max(inside, outline[across].last - 1)}, outline[down]}};
+        unsigned count = 1;
+        for (const axis beside : both_axes) {
+            const axis along = crosswise(beside);
+            const interval& edges = outline[beside];
+            position at;
+            for (at[beside] = edges.first; at[beside] <= edges.last; at[beside] += std::max(edges.size() - 1, 1))
+                for (at[along] = runs[along].first; at[along] <= runs[along].last; ++at[along])
+                    graphics::xor_pixel(point_at(at), ink(++count, style));
+        }
     }
 
     std::uint8_t ink(unsigned count, line_style style) const {
