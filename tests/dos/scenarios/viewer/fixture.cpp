@@ -14,9 +14,9 @@ std::vector<colour> palette_of(int count) {
         return {black, standard_colour(10), standard_colour(12), standard_colour(14)};
     std::vector<colour> colours;
     for (int i = 0; i < count; ++i)
-        colours.push_back(count == 16 ? standard_colour(i * 7 % 16)
-                                      : colour{std::uint8_t(i % 8 * 36), std::uint8_t(i / 8 % 8 * 36),
-                                               std::uint8_t(i / 64 * 80)});
+        colours.push_back(
+            count == 16 ? standard_colour(i * 7 % 16)
+                        : colour{std::uint8_t(i % 8 * 36), std::uint8_t(i / 8 % 8 * 36), std::uint8_t(i / 64 * 80)});
     return colours;
 }
 

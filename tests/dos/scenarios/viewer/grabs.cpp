@@ -83,4 +83,33 @@ RUN_ON_ADAPTORS(grab_in, screen_mode{adaptor::hercules, 0x09, 720, 348, 2},
                 screen_mode{adaptor::vga, 0x12, 640, 480, 16}, screen_mode{adaptor::tseng, 0x2E, 640, 480, 256},
                 screen_mode{adaptor::paradise, 0x5E, 640, 400, 256});
 
+using selection = viewer_scenario;
+
+TEST_F(selection, keeps_its_clicks_from_the_program_that_owns_the_mouse) {
+    // A handler that counts left clicks, in bytes that the BIOS leaves to programs: inc byte [cs:8]; retf
+    constexpr std::uint16_t segment = 0x4F;
+    constexpr std::uint16_t set_handler = 0x0C;
+    constexpr std::uint16_t on_left_press = 0x02;
+    const auto clicks = [&] { return int(guest().peek<std::uint8_t>(linear(segment, 8))); };
+
+    put_picture("CAT.PCX", 320, 200);
+    boot_and_install({.ems = false});
+    use_small_font(); // which leaves no room to save the driver's state
+    guest().write(linear(segment), {0x2E, 0xFE, 0x06, 0x08, 0x00, 0xCB, 0, 0, 0});
+    guest().interrupt(0x33, {.ax = set_handler, .cx = on_left_press, .dx = 0, .es = segment});
+    move_mouse_to_pixel({20, 20});
+    click();
+    const text_screen before = view("CAT");
+    press("G");
+    click();
+    move_mouse_by(20, 10);
+    click();
+    press("Esc");
+    wait_for_screen(before);
+    EXPECT_EQ(from_pcx(file_bytes("GRAB0001.PCX")).width(), 21);
+    EXPECT_EQ(clicks(), 1);
+    click();
+    EXPECT_EQ(clicks(), 2);
+}
+
 } // namespace

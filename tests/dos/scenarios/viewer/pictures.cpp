@@ -45,9 +45,9 @@ TEST_F(viewer, pans_by_steps_and_by_screens_up_to_the_edges) {
         std::vector<const char*> keys;
         int x, y;
     } moves[] = {
-        {{"Left", "Up"}, 0, 0},         {{"Right", "Down", "Down"}, 8, 16},
-        {{"+", "Right"}, 24, 16},       {{"GrayMinus", "-", "-", "-", "-", "Left", "Up"}, 23, 15},
-        {{"End", "PgDn"}, 663, 495},    {{"End", "PgDn", "Right", "Down"}, 760, 520},
+        {{"Left", "Up"}, 0, 0},      {{"Right", "Down", "Down"}, 8, 16},
+        {{"+", "Right"}, 24, 16},    {{"GrayMinus", "-", "-", "-", "-", "Left", "Up"}, 23, 15},
+        {{"End", "PgDn"}, 663, 495}, {{"End", "PgDn", "Right", "Down"}, 760, 520},
         {{"Home", "PgUp"}, 120, 40},
     };
     expect_pixels(picture.cropped(0, 0, 640, 480));

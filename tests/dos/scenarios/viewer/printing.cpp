@@ -17,7 +17,8 @@ image ink_of(const bytes& job, int width) {
         rows.push_back(text.substr(at, count).append(width, '\0'));
         at += count;
     }
-    return {width, int(rows.size()), [&](int x, int y) { return std::uint8_t(rows[y][x / 8]) << x % 8 & 0x80 ? white : black; }};
+    return {width, int(rows.size()),
+            [&](int x, int y) { return std::uint8_t(rows[y][x / 8]) << x % 8 & 0x80 ? white : black; }};
 }
 
 image negative_of(const image& picture) {

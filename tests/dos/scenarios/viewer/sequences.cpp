@@ -80,9 +80,12 @@ TEST_F(viewer_names, that_lead_to_no_picture_are_reported) {
     put_picture("FOUR.PCX", 32, 32, 4);
     boot_and_install();
     const std::pair<const char*, const char*> cases[] = {
-        {"", "No PCX file is marked on the screen"},  {"BIRD", "Cannot find PCX file"},
-        {"CON", "Cannot find PCX file"},              {"JUNK", "Error reading PCX header in file"},
-        {"JUNK.LVT", "Error accessing LVT file"},     {"FOUR", "No layout for PCX file"},
+        {"", "No PCX file is marked on the screen"},
+        {"BIRD", "Cannot find PCX file"},
+        {"CON", "Cannot find PCX file"},
+        {"JUNK", "Error reading PCX header in file"},
+        {"JUNK.LVT", "Error accessing LVT file"},
+        {"FOUR", "No layout for PCX file"},
     };
     for (const auto& [name, message] : cases) {
         const text_screen before = view(name);

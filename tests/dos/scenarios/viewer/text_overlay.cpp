@@ -18,7 +18,8 @@ protected:
     image background = empty_vga_screen.overlaid(image(320, 200, standard_colour(paper)), 160, 140);
 
     /// Shows two full blocks at `place`. They stand at column 5 of row 20 on the text screen, between shades.
-    void view_blocks_at(cell place, const layout_change& more = [](records::mode_options&) {}) {
+    void view_blocks_at(
+        cell place, const layout_change& more = [](records::mode_options&) {}) {
         std::vector<colour> palette;
         for (int i = 0; i < 16; ++i)
             palette.push_back(standard_colour(i));
@@ -40,8 +41,8 @@ protected:
     }
 
     void expect_blocks(cell place, int colour, int height = 8) {
-        expect_pixels(background.overlaid(image(16, height, standard_colour(colour)), place.column * 8,
-                                          place.row * height));
+        expect_pixels(
+            background.overlaid(image(16, height, standard_colour(colour)), place.column * 8, place.row * height));
     }
 };
 
