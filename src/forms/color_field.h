@@ -6,7 +6,7 @@ namespace forms {
 
 /// A sample text in the colour that it edits. F or the left button steps the foreground, B or the right button the
 /// background, and Space switches blinking.
-class color_field : public field {
+class color_field final : public field {
 public:
     color_field(field_group& group, area place, attribute& variable, const char* sample, const char* prompt);
 

@@ -94,7 +94,12 @@ void close_empty_exclusion(select_attributes& test) {
 
 attribute_words describe_attributes(const select_attributes& test) {
     attribute_words words;
-    for (const attribute_part part : attribute_parts)
+    for (const attribute_part part : {blink, bright}) {
+        const bool is_wanted = has(test.use_mask & test.use_value, part);
+        if (is_wanted != has(test.not_mask & test.not_value, part))
+            add_part(words, part, {is_wanted ? part_choice::on : part_choice::off});
+    }
+    for (const attribute_part part : {foreground, background})
         if (const part_choice choice = choice_in(test, part); choice.option != part_choice::dont_care)
             add_part(words, part, choice);
     finish(words, "no restrictions");
