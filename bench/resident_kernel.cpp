@@ -17,27 +17,31 @@ using records::hot_key_function;
 constexpr double kilobyte = 1024;
 constexpr std::size_t psp_size = 256;
 
-/// Adds Alt-W for a scan, Alt-N for nothing at all, and Print Screen.
-void install_with_more_keys(rig::machine& pc) {
+void install(rig::machine& pc, void (*change)(records::settings_body&)) {
     pc.run("LVMAIN /INIT /Write");
     rig::bytes file = pc.file_bytes("LUMIVANT.CFG");
     records::settings_body settings;
     std::uint8_t* const stored = file.data() + file.size() - sizeof settings;
     std::memcpy(&settings, stored, sizeof settings);
+    change(settings);
+    std::memcpy(stored, &settings, sizeof settings);
+    pc.put("LUMIVANT.CFG", file);
+    pc.run("LVTSR /i");
+}
+
+/// Alt-W for a scan, Alt-N for nothing at all, and Print Screen.
+void with_more_keys(records::settings_body& settings) {
     settings.general_options.clear(records::option::watch);
     settings.hot_key_table.hot_key_method.set(records::hot_key_source::print_screen);
     settings.hot_key_table.hot_key[3] = {pc::scan_code::w, pc::shift_key::alt, hot_key_function::watch};
     settings.hot_key_table.hot_key[4] = {pc::scan_code::n, pc::shift_key::alt, hot_key_function{}};
-    std::memcpy(stored, &settings, sizeof settings);
-    pc.put("LUMIVANT.CFG", file);
-    pc.run("LVTSR /i");
 }
 
 double scan_time() {
     constexpr std::string_view prose = "Prices for spring went up by 4.5 per cent. Please see the next page for more. ";
     timed_machine pc;
     pc.boot();
-    install_with_more_keys(pc);
+    install(pc, with_more_keys);
     rig::bytes cells;
     for (std::size_t cell = 0; cell < 80 * 25; ++cell)
         cells.insert(cells.end(), {std::uint8_t(prose[cell % prose.size()]), 0x07});
@@ -58,8 +62,8 @@ stack_area resident_stack(rig::machine& pc) {
             std::stoul(line[2])};
 }
 
-/// The longest chain of calls: Print Screen over the viewer's complaint about its help, from the file list, from the
-/// menu. Without EMS, the graphics screen underneath goes to a file.
+/// The longest chains of calls: the viewer's printing, grabbing and complaint about its help, from the file list, from
+/// the menu. Without EMS, the graphics screen underneath goes to a file.
 figure stack_use() {
     constexpr std::uint8_t unused = 0xA5;
     timed_machine pc;
@@ -67,7 +71,7 @@ figure stack_use() {
     pc.put("LVTSR.HLP", "");
     pc.boot({.ems = false});
     rig::printer paper(pc);
-    install_with_more_keys(pc);
+    install(pc, with_more_keys);
     pc.run("CD ONE");
     pc.start("KEYS");
     pc.set_video_mode(0x06);
@@ -99,16 +103,16 @@ figures measure() {
     const auto status_call = [&] { return pc.instructions_per_call(0x16, 0x0100); };
     const double bare_dos_call = dos_call();
     const double bare_status_call = status_call();
-    pc.run("LVTSR /INIT /Install");
-    const double watching_status_call = status_call();
+    // The watch counts every keyboard call, but no scan comes due.
+    install(pc, [](records::settings_body& settings) { settings.watch_options.rate = 32767; });
+    const double hooked_status_call = status_call();
     const double hooked_dos_call = dos_call();
     const double size = pc.memory_of("LVTSR") / kilobyte;
-    return {
-        {"an INT 21h call costs more by", hooked_dos_call - bare_dos_call, "instructions", 50, 25},
-        {"an INT 16h status call, scans included, by", watching_status_call - bare_status_call, "instructions", 50, 25},
-        {"one scan of a full screen", scan_time(), "ms", 10, 4},
-        {"resident size with EMS", size, "KB", 64, 40},
-        stack_use()};
+    return {{"an INT 21h call costs more by", hooked_dos_call - bare_dos_call, "instructions", 50, 25},
+            {"an INT 16h status call costs more by", hooked_status_call - bare_status_call, "instructions", 50, 25},
+            {"one scan of a full screen", scan_time(), "ms", 10, 4},
+            {"resident size with EMS", size, "KB", 64, 40},
+            stack_use()};
 }
 
 const topic resident_kernel("resident kernel", measure);
