@@ -3,13 +3,23 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: dist build test bench format check-format tidy packages clean
+.PHONY: dist run build test bench format check-format tidy packages clean
 
 # What a user copies to a DOS disk, in build/dist.
 dist: build/host/build.ninja build/dos/build.ninja
 	@cmake --build build/host --target tools/all
 	@cmake --build build/dos
 	@find build/dos -name 'LV*.map' -exec head -qn1 {} +
+
+# Lumivant at work in DOSBox. Without a display the same steps are taken unseen, and leave screenshots.
+run: dist
+ifdef DISPLAY
+	@mkdir -p build/run && cp build/dist/* build/run
+	@dosbox -conf tools/demo.conf
+else
+	@cmake --build build/host --target demo
+	@build/host/tests/dos/demo
+endif
 
 build: dist
 	@cmake --build build/host
