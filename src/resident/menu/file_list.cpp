@@ -27,6 +27,12 @@ constexpr char every_name[] = "*.*";
     write_string({0, 0}, directory.c_str(), white_on_red);
 }
 
+[[gnu::noinline]] bool in_root_directory() {
+    runtime::path directory;
+    pc::current_directory(pc::current_drive(), directory);
+    return runtime::file_name_of(directory).empty();
+}
+
 /// Enter, Tab and Backspace give the characters of Ctrl-M, Ctrl-I and Ctrl-H, but from keys of their own.
 bool is_ctrl_letter(pc::key key) {
     return !key.is_extended() && key.character <= 'Z' - 'A' + 1 && key.scan >= scan_code::q &&
@@ -112,7 +118,7 @@ void file_browser::list_directories() {
         const std::string_view name = search.name();
         if (name[0] != '.') {
             add(entry_kind::directory, name);
-        } else if (name.size() > 1) {
+        } else if (name.size() > 1 && !in_root_directory()) { // An emulated drive has ".." even there.
             add(entry_kind::root, "<root>");
             add(entry_kind::parent, "<parent>");
             selected = std::max(selected, 1);

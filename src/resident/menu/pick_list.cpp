@@ -50,8 +50,8 @@ pc::key pick_list::choose() {
 }
 
 void pick_list::draw() {
-    draw_frame(area, Data.color_scheme.menus.border);
     fill_box(area, Data.color_scheme.menus.border);
+    draw_frame(area, Data.color_scheme.menus.border);
     draw_items();
 }
 
