@@ -19,6 +19,12 @@ constexpr frame_row top_row{'\xC9', '\xCD', '\xBB'};
 constexpr frame_row bottom_row{'\xC8', '\xCD', '\xBC'};
 constexpr char side = '\xBA';
 
+/// In a graphics mode the BIOS writes on black, so black letters take their background's colour.
+std::uint8_t ink_for(std::uint8_t attribute) {
+    const std::uint8_t foreground = attribute & 0x0F;
+    return foreground != 0 ? foreground : attribute >> 4;
+}
+
 } // namespace
 
 void move_cursor_to(pc::cell_position place) { pc::set_cursor_position(pc::active_page(), place); }
@@ -27,6 +33,8 @@ void write_run(pc::cell_position place, pc::text_cell cell, unsigned count) {
     const int fitting = std::min(int(count), int(current_screen_columns()) - place.column);
     if (fitting > 0 && place.row < current_screen_rows()) {
         move_cursor_to(place);
+        if (!pc::is_text_mode(pc::video_mode()))
+            cell.attribute = ink_for(cell.attribute);
         pc::write_cells(pc::active_page(), cell, fitting);
     }
 }

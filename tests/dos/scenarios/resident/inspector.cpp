@@ -85,7 +85,7 @@ TEST_F(inspector, shoots_at_the_cursor_or_where_the_user_points) {
     EXPECT_EQ(cursor(), prompt);
 
     press("Alt-Q", "M");
-    press("Right", 8);
+    press("Right", 7);
     screenshot("inspector");
     view_and_return("Enter", "SUNSET.PCX");
     EXPECT_TRUE(shows("►Move Cursor"));

@@ -65,7 +65,6 @@ TEST_F(menu, switches_the_watch_and_auto_view) {
     EXPECT_FALSE(is_marked("SPHERES"));
 
     press("Alt-Q", "End", "Enter", "Esc");
-    press_at_once("Space");
     wait_for_sample("SPHERES.PCX");
 }
 
