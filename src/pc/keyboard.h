@@ -24,6 +24,11 @@ enum class scan_code : std::uint8_t {
 };
 // clang-format on
 
+/// Of the keys that give an extended or a control code, whether this is one with a letter on it.
+constexpr bool is_letter_key(scan_code key) {
+    return key >= scan_code::q && key <= scan_code::m && key != scan_code::enter;
+}
+
 constexpr char escape_character = '\x1B';
 
 /// A key press as the BIOS reports it.

@@ -13,6 +13,7 @@ public:
         boot();
         run("DEMO");
         wait_for("Welcome to Lumivant");
+        wait_until_visible(wait_for("TOUR"));
         keep("1_welcome");
         take_the_tour();
         use_the_menu();
@@ -20,6 +21,14 @@ public:
 
 private:
     void keep(const std::string& name) { std::cout << "  " << screenshot("demo_" + name).string() << std::endl; }
+
+    /// A marked name blinks, so this waits for the start of its bright phase.
+    void wait_until_visible(rig::cell name) {
+        const rig::image blank(9, 16);
+        const auto is_dark = [&] { return pixels().cropped(name.column * 9, name.row * 16, 9, 16) == blank; };
+        rig::wait_until(is_dark, "the name to be marked");
+        rig::wait_until([&] { return !is_dark(); }, "the name to blink");
+    }
 
     void wait_for_sample(const std::string& name, int width, int height) {
         wait_for_picture(rig::from_pcx(file_bytes(name + ".PCX")).cropped(0, 0, width, height));

@@ -2,6 +2,7 @@
 #include "records/settings.h"
 #include "resident/actions.h"
 #include "resident/kernel/critical_errors.h"
+#include "resident/menu/dialog.h"
 #include "resident/menu/drive_tour.h"
 #include "resident/menu/entry_room.h"
 #include "resident/menu/pick_list.h"
@@ -35,8 +36,7 @@ constexpr char every_name[] = "*.*";
 
 /// Enter, Tab and Backspace give the characters of Ctrl-M, Ctrl-I and Ctrl-H, but from keys of their own.
 bool is_ctrl_letter(pc::key key) {
-    return !key.is_extended() && key.character <= 'Z' - 'A' + 1 && key.scan >= scan_code::q &&
-           key.scan != scan_code::enter;
+    return !key.is_extended() && key.character <= 'Z' - 'A' + 1 && pc::is_letter_key(key.scan);
 }
 
 void type_into_program(const char* text) {
@@ -50,12 +50,18 @@ void enter_directory(const list_entry& entry) {
                                                                  : entry.name.c_str());
 }
 
-/// Where the list goes on after a key. Each step leads into the next.
-enum class step : std::uint8_t { start_at_top, read_directory, draw_heading, choose, close };
+/// How the list goes on after a key. Whatever covered it may have overwritten its entries, so it is read again.
+enum class step : std::uint8_t { start_at_top, read_again, choose, close };
+
+/// Also wipes the heading, since the next may be shorter.
+step start_over() {
+    saved_screen::put_back();
+    return step::start_at_top;
+}
 
 class file_browser final : pick_list {
 public:
-    file_browser() : pick_list({.corner = {2, 2}, .width = 13}, "SH", style::browser) {
+    file_browser() : pick_list({.corner = {2, 2}, .width = 13}, style::browser) {
         area.height = screen.columns > 40 ? 16 : 8;
     }
 
@@ -76,14 +82,15 @@ private:
 
 void file_browser::run() {
     for (step next = step::start_at_top; next != step::close; next = obey(choose())) {
-        if (next <= step::start_at_top)
-            selected = top = 0;
-        if (next <= step::read_directory && !read_directory()) {
-            message_box({box_option::error, 37}, "Invalid drive - Shell aborted");
-            return;
+        if (next == step::choose)
+            continue;
+        if (!read_directory())
+            return message_box({box_option::error, 37}, "Invalid drive - Shell aborted");
+        if (next == step::start_at_top) {
+            top = 0;
+            selected = count > 1 && room.get(1).kind == entry_kind::parent ? 1 : 0;
         }
-        if (next <= step::draw_heading)
-            draw_heading();
+        draw_heading();
     }
 }
 
@@ -102,7 +109,6 @@ pick_list::label file_browser::label_of(int item) const {
 
 /// False when the drive is not ready.
 [[gnu::noinline]] bool file_browser::read_directory() {
-    saved_screen::put_back();
     count = 0;
     const critical_error_watch drive;
     list_directories();
@@ -121,7 +127,6 @@ void file_browser::list_directories() {
         } else if (name.size() > 1 && !in_root_directory()) { // An emulated drive has ".." even there.
             add(entry_kind::root, "<root>");
             add(entry_kind::parent, "<parent>");
-            selected = std::max(selected, 1);
         }
     }
 }
@@ -145,9 +150,13 @@ void file_browser::add(entry_kind kind, std::string_view name) {
 step file_browser::obey(pc::key key) {
     if (key.is_escape())
         return step::close;
+    if (key.is_extended(scan_code::f1)) {
+        explain("SH");
+        return step::read_again;
+    }
     if (is_ctrl_letter(key)) {
         drives.visit(key.character - 1);
-        return step::start_at_top;
+        return start_over();
     }
     if (count == 0)
         return step::choose;
@@ -157,7 +166,7 @@ step file_browser::obey(pc::key key) {
     if (!key.is_enter())
         return step::choose;
     enter_directory(entry);
-    return step::start_at_top;
+    return start_over();
 }
 
 step file_browser::obey_on_file(pc::key key, const list_entry& file) {
@@ -165,10 +174,10 @@ step file_browser::obey_on_file(pc::key key, const list_entry& file) {
     case scan_code::v:
         Data.view_layout.assign("SHELL");
         view_full_name(file.name);
-        return step::read_directory; // The viewer may have grabbed a file, and has used the work area.
+        return step::read_again;
     case scan_code::i: type_into_program(file.name.c_str()); return step::close;
-    case scan_code::s: show_picture_info(file.name); return step::draw_heading;
-    case scan_code::d: return step::start_at_top;
+    case scan_code::s: show_picture_info(file.name); return step::read_again;
+    case scan_code::d: return start_over();
     default: return step::choose;
     }
 }

@@ -2,7 +2,6 @@
 
 #include "records/settings.h"
 #include "resident/kernel/key_wait.h"
-#include "resident/menu/dialog.h"
 #include "resident/text/sounds.h"
 #include "runtime/ascii.h"
 
@@ -16,43 +15,38 @@ using pc::scan_code;
 constexpr char pointer_character = '\x10';
 constexpr pc::cell_position off_screen{0xFF, 0xFF};
 
-/// Drops the cursor keys that were typed ahead, so that the highlight stops when a held key is let go.
-pc::key fresh_key() {
-    for (auto waiting = pc::waiting_key(); waiting && waiting->is_extended(); waiting = pc::waiting_key())
-        pc::read_key();
-    return next_key();
-}
-
-bool is_command(pc::key key) {
-    return key.is_extended() ? key.scan >= scan_code::q && key.scan <= scan_code::m : std::uint8_t(key.character) < ' ';
-}
-
 } // namespace
 
 pc::key pick_list::choose() {
-    draw();
-    for (;;) {
-        move_cursor_to(off_screen);
-        const pc::key key = fresh_key();
-        if (key.is_escape() || key.is_enter() || (kind == style::browser && is_command(key)))
-            return key;
-        if (key.is_extended(scan_code::f1)) {
-            explain(help_identifier);
-            draw();
-        } else if (!(key.is_extended() ? move(key.scan) : move_to_letter(key.character))) {
-            play_sound(sound::click);
-        } else if (!key.is_extended() && kind == style::menu) {
-            return key;
-        } else {
-            draw_items();
-        }
-    }
-}
-
-void pick_list::draw() {
     fill_box(area, Data.color_scheme.menus.border);
     draw_frame(area, Data.color_scheme.menus.border);
     draw_items();
+    for (;;) {
+        const pc::key key = fresh_key();
+        if (ends_choice(key))
+            return key;
+        if (!(key.is_extended() ? move(key.scan) : move_to_letter(key.character)))
+            play_sound(sound::click);
+        else if (!key.is_extended() && kind == style::menu)
+            return key;
+        else
+            draw_items();
+    }
+}
+
+/// Drops the cursor keys that were typed ahead, so that the highlight stops when a held key is let go.
+pc::key pick_list::fresh_key() const {
+    for (auto waiting = pc::waiting_key(); waiting && waiting->is_extended(); waiting = pc::waiting_key())
+        pc::read_key();
+    // `next_key` may print the screen, with the very buffers in which a browser may have its items.
+    return kind == style::browser ? pc::read_key() : next_key();
+}
+
+bool pick_list::ends_choice(pc::key key) const {
+    if (key.is_escape() || key.is_enter() || key.is_extended(scan_code::f1))
+        return true;
+    return kind == style::browser &&
+           (key.is_extended() ? pc::is_letter_key(key.scan) : std::uint8_t(key.character) < ' ');
 }
 
 void pick_list::draw_items() {
@@ -61,6 +55,7 @@ void pick_list::draw_items() {
     top = std::clamp(top, selected - area.height + 1, selected);
     for (int item = top; item < count && item < top + area.height; ++item)
         draw_item(item);
+    move_cursor_to(off_screen);
 }
 
 void pick_list::draw_item(int item) const {

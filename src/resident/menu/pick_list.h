@@ -16,12 +16,11 @@ public:
         browser, ///< letters with Alt or Ctrl are the caller's commands
     };
 
-    /// Draws the list and answers the key that ends the choice: Esc, Enter or one that the style adds.
+    /// Draws the list and answers the key that ends the choice: Esc, Enter, F1 or one that the style adds.
     pc::key choose();
 
 protected:
-    constexpr pick_list(box area, const char* help_identifier, style kind)
-        : area(area), help_identifier(help_identifier), kind(kind) {}
+    constexpr pick_list(box area, style kind) : area(area), kind(kind) {}
     ~pick_list() = default;
 
     /// What does not fill the list's width is padded with blanks.
@@ -33,7 +32,8 @@ protected:
     int top = 0; ///< the first item in view
 
 private:
-    void draw();
+    pc::key fresh_key() const;
+    bool ends_choice(pc::key key) const;
     void draw_items();
     void draw_item(int item) const;
 
@@ -43,7 +43,6 @@ private:
     bool turn_page(int distance);
     bool move_to_letter(char letter);
 
-    const char* help_identifier;
     style kind;
 };
 

@@ -15,8 +15,6 @@ namespace {
 
 using records::option;
 
-constexpr char menu_help[] = "HM";
-
 void view_marked_picture() {
     saved_screen::put_back();
     view_picture();
@@ -27,7 +25,7 @@ void point_and_shoot() {
     inspect_cursor(records::hot_key_function::point_and_shoot);
 }
 
-void explain_menu() { explain(menu_help); }
+void explain_menu() { explain("HM"); }
 
 void toggle_auto_view() { Data.live_flags.toggle(option::auto_view); }
 
@@ -86,19 +84,22 @@ constexpr menu_item menu_items[] = {
 
 class menu final : pick_list {
 public:
-    menu() : pick_list({.corner = {16, 5}, .width = 18}, menu_help, style::menu) {}
+    menu() : pick_list({.corner = {16, 5}, .width = 18}, style::menu) {}
 
     /// Carries out the chosen items until one needs the menu gone, and answers that one; null for Esc.
     const menu_item* run() {
         const saved_screen underneath;
         for (;;) {
             gather_items();
-            if (choose().is_escape())
+            const pc::key key = choose();
+            if (key.is_escape())
                 return nullptr;
-            const menu_item& item = offered(selected);
-            if (item.menu != course::stays)
-                return &item;
-            item.action();
+            if (key.is_extended(pc::scan_code::f1))
+                explain_menu();
+            else if (offered(selected).menu == course::stays)
+                offered(selected).action();
+            else
+                return &offered(selected);
         }
     }
 

@@ -33,10 +33,8 @@ file_kind classify_picture_name(runtime::path& full_name) {
         return add_default_suffix(full_name);
     if (!file_exists(full_name))
         return std::nullopt;
-    for (const suffix_entry& suffix : Data.suffixes())
-        if (runtime::equal_ignoring_case(suffix.letters(), runtime::extension_of(full_name)))
-            return suffix.suffix_kind;
-    return records::suffix_kind::picture;
+    const suffix_entry* suffix = Data.suffix_of(full_name);
+    return suffix ? suffix->suffix_kind : records::suffix_kind::picture;
 }
 
 file_kind find_picture_file(const runtime::path& name, runtime::path& full_name) {
