@@ -13,21 +13,28 @@ public:
         boot();
         run("DEMO");
         wait_for("Welcome to Lumivant");
-        wait_until_visible(wait_for("TOUR"));
-        keep("1_welcome");
+        keep_with_marked_name("1_welcome");
         take_the_tour();
         use_the_menu();
     }
 
 private:
-    void keep(const std::string& name) { std::cout << "  " << screenshot("demo_" + name).string() << std::endl; }
+    std::filesystem::path keep(const std::string& name) {
+        std::filesystem::path file = screenshot("demo_" + name);
+        std::cout << "  " << file.string() << std::endl;
+        return file;
+    }
 
-    /// A marked name blinks, so this waits for the start of its bright phase.
-    void wait_until_visible(rig::cell name) {
+    /// The marked name blinks, so the screenshot is taken again until it shows.
+    void keep_with_marked_name(const std::string& name) {
+        const std::filesystem::path file = keep(name);
+        const rig::cell marked = wait_for("TOUR");
         const rig::image blank(9, 16);
-        const auto is_dark = [&] { return pixels().cropped(name.column * 9, name.row * 16, 9, 16) == blank; };
-        rig::wait_until(is_dark, "the name to be marked");
-        rig::wait_until([&] { return !is_dark(); }, "the name to blink");
+        rig::wait_until([&] {
+            const rig::image frame = pixels();
+            frame.save_png(file);
+            return frame.cropped(marked.column * 9, marked.row * 16, 9, 16) != blank;
+        });
     }
 
     void wait_for_sample(const std::string& name, int width, int height) {
@@ -39,13 +46,13 @@ private:
         press("Alt-V");
         wait_for_sample("SUNSET", 640, 480);
         keep("2_sunset");
-        press("V");
+        press("v");
         wait_for_sample("SPHERES", 320, 200);
         keep("3_spheres");
-        press("V");
+        press("v");
         wait_for_sample("FRACTAL", 640, 480);
         keep("4_fractal");
-        press("V");
+        press("v");
         wait_for_sample("KNOT", 640, 480);
         keep("5_knot");
         press("Esc");
@@ -55,10 +62,10 @@ private:
     void use_the_menu() {
         press("Alt-Q");
         wait_for("File List");
-        keep("6_menu");
-        press("F");
+        keep_with_marked_name("6_menu");
+        press("f");
         wait_for("sunset  .pcx");
-        keep("7_file_list");
+        keep_with_marked_name("7_file_list");
         press("Esc");
         wait_for("Welcome to Lumivant");
     }

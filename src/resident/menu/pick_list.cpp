@@ -25,12 +25,13 @@ pc::key pick_list::choose() {
         const pc::key key = fresh_key();
         if (ends_choice(key))
             return key;
-        if (!(key.is_extended() ? move(key.scan) : move_to_letter(key.character)))
+        if (!(key.is_extended() ? move(key.scan) : move_to_letter(key.character))) {
             play_sound(sound::click);
-        else if (!key.is_extended() && kind == style::menu)
+            continue;
+        }
+        draw_items();
+        if (!key.is_extended() && kind == style::menu)
             return key;
-        else
-            draw_items();
     }
 }
 

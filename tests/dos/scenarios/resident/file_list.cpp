@@ -11,7 +11,7 @@ constexpr int list_rows = 16;
 class file_list : public resident_scenario {
 protected:
     void open() {
-        press("Alt-Q", "F");
+        press("Alt-Q", "f");
         wait_for_idle();
     }
 
@@ -54,11 +54,11 @@ TEST_F(file_list, browses_and_puts_every_drive_and_directory_back) {
     EXPECT_THAT(entries(), ElementsAre("<root>      ", "<parent>    ", "OLD     .1  ", "cat     .pcx", "dog     .pcc"));
     EXPECT_EQ(highlighted(), "<parent>    ");
 
-    const std::pair<std::string_view, std::string_view> steps[] = {{"O", "C:\\ART"},
+    const std::pair<std::string_view, std::string_view> steps[] = {{"o", "C:\\ART"},
                                                                    {"Alt-V", "C:\\ART"},
                                                                    {"Enter", "C:\\ART\\OLD.1"},
                                                                    {"Ctrl-A", "A:\\SUB"},
-                                                                   {"D", "A:\\SUB"},
+                                                                   {"d", "A:\\SUB"},
                                                                    {"Enter", "A:\\SUB\\DEEP"},
                                                                    {"Ctrl-Q", "A:\\SUB\\DEEP"},
                                                                    {"Ctrl-C", "C:\\ART\\OLD.1"},
@@ -85,7 +85,7 @@ TEST_F(file_list, pages_through_a_long_directory) {
     open();
     press("Ctrl-A");
     const std::tuple<std::string_view, std::string_view, int> moves[] = {
-        {"Down", "p0001", 1}, {"PgDn", "p0017", 1},  {"PgDn", "p0033", 9}, {"PgDn", "p0039", 15}, {"P", "p0000", 0},
+        {"Down", "p0001", 1}, {"PgDn", "p0017", 1},  {"PgDn", "p0033", 9}, {"PgDn", "p0039", 15}, {"p", "p0000", 0},
         {"End", "p0039", 15}, {"PgUp", "p0023", 15}, {"PgUp", "p0007", 7}, {"PgUp", "p0000", 0}};
     for (const auto& [key, name, row] : moves) {
         press(key);
@@ -128,7 +128,7 @@ TEST_F(file_list, survives_an_empty_drive_and_one_that_is_not_ready) {
     start("KEYS");
     const auto before = resources();
     open();
-    press("Ctrl-A", "End", "PgDn", "X", "Enter", "Alt-I", "Ctrl-C");
+    press("Ctrl-A", "End", "PgDn", "x", "Enter", "Alt-I", "Ctrl-C");
     EXPECT_EQ(heading(), "C:\\");
 
     dos.set_drive_a_ready(false);

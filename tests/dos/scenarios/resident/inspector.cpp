@@ -84,7 +84,7 @@ TEST_F(inspector, shoots_at_the_cursor_or_where_the_user_points) {
     view_and_return("Enter", "KNOT.PCX");
     EXPECT_EQ(cursor(), prompt);
 
-    press("Alt-Q", "M");
+    press("Alt-Q", "m");
     press("Right", 7);
     screenshot("inspector");
     view_and_return("Enter", "SUNSET.PCX");
@@ -117,11 +117,11 @@ TEST_F(inspector, and_the_lists_suit_a_monochrome_screen_and_a_narrow_one) {
             EXPECT_THAT(screen().line_with(box), testing::ContainsRegex("║.*║"));
             screenshot(name + "_on_" + testing::PrintToString(display));
         };
-        press("Alt-Q", "K");
+        press("Alt-Q", "k");
         look("menu", "File: ");
-        press("Esc", "M");
+        press("Esc", "m");
         look("inspector", "White on Black");
-        press("Esc", "F");
+        press("Esc", "f");
         look("file_list", "fractal .pcx");
         press("Esc");
         wait_for_screen(underneath);

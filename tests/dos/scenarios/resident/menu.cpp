@@ -39,7 +39,7 @@ TEST_F(menu, moves_its_highlight_and_leaves_the_screen_as_it_was) {
     screenshot("menu");
 
     const std::pair<std::string_view, std::string_view> moves[] = {
-        {"Up", "Grab screen image"},   {"Down", "Auto-view enable"},  {"Z", "Auto-view enable"},
+        {"Up", "Grab screen image"},   {"Down", "Auto-view enable"},  {"z", "Auto-view enable"},
         {"Alt-Q", "Auto-view enable"}, {"PgDn", "Watch disable"},     {"Down", "Watch disable"},
         {"Up", "Move Cursor"},         {"PgUp", "Grab screen image"}, {"End", "Watch disable"},
         {"Home", "Grab screen image"}};
@@ -55,9 +55,9 @@ TEST_F(menu, moves_its_highlight_and_leaves_the_screen_as_it_was) {
 
 TEST_F(menu, switches_the_watch_and_auto_view) {
     boot_and_install();
-    press("Alt-Q", "W");
+    press("Alt-Q", "w");
     EXPECT_EQ(highlighted(), "Watch enable");
-    press("A");
+    press("a");
     EXPECT_EQ(highlighted(), "Auto-view disable");
     press("Esc");
     run("ECHO Picture: SPHERES");
@@ -74,7 +74,7 @@ TEST_F(menu, finds_views_and_prints_a_marked_name) {
     install([](auto& settings) { settings.general_options.clear(records::option::watch); });
     run("CLS");
     run("ECHO Picture: KNOT");
-    press("Alt-Q", "I");
+    press("Alt-Q", "i");
     wait_for_sample("KNOT.PCX");
     press("Esc");
     wait_for("View Picture");
@@ -82,15 +82,15 @@ TEST_F(menu, finds_views_and_prints_a_marked_name) {
                 ElementsAre("View Picture", "Grab screen image", "Auto-view enable", "File List", "Help!",
                             "Key in file name", "Instant Watch", "Move Cursor", "Print Picture", "Watch enable"));
 
-    press("V");
+    press("v");
     wait_for_sample("KNOT.PCX");
-    press("P");
+    press("p");
     wait_for_sample("KNOT.PCX");
     const bytes from_the_viewer = paper.output();
     paper.discard_output();
     press("Esc");
     wait_for("View Picture");
-    press("P");
+    press("p");
     wait_for_exit();
     EXPECT_GT(from_the_viewer.size(), 640U * 480 / 8);
     EXPECT_TRUE(paper.output() == from_the_viewer);
@@ -101,11 +101,11 @@ TEST_F(menu, keeps_the_highlight_in_a_menu_that_has_shrunk) {
     boot_and_install();
     run("ECHO Picture: KNOT");
     wait_until([&] { return is_marked("KNOT"); }, "the name to be marked");
-    press("Alt-Q", "W", "Esc");
+    press("Alt-Q", "w", "Esc");
     run("CLS");
     press("Alt-Q");
     ASSERT_EQ(items().size(), 10U);
-    press("I");
+    press("i");
     EXPECT_EQ(items().size(), 8U);
     EXPECT_EQ(highlighted(), "Move Cursor");
 }
@@ -114,13 +114,13 @@ TEST_F(menu, takes_a_typed_name_even_with_messages_off) {
     boot_and_install({}, [](auto& settings) { settings.general_options.clear(records::option::warnings); });
     press("Alt-Q");
     const text_screen with_menu = screen();
-    press("K", "Backspace");
+    press("k", "Backspace");
     type(std::string(65, 'x'));
     EXPECT_TRUE(shows("║File: " + std::string(63, 'x') + "║"));
     press("Esc", "Home");
     EXPECT_EQ(screen(), with_menu);
 
-    press("K");
+    press("k");
     type("sun setx");
     press("Backspace");
     EXPECT_EQ(cursor(), screen().locate("File: sunset ").moved(12, 0));
@@ -134,7 +134,7 @@ TEST_F(menu, takes_a_typed_name_even_with_messages_off) {
 TEST_F(menu, grabs_the_screen_without_itself) {
     boot_and_install();
     const text_screen underneath = screen();
-    press("Alt-Q", "G");
+    press("Alt-Q", "g");
     wait_for("Screen grabbed to file");
     press("Esc");
     wait_for_screen(underneath);
@@ -154,13 +154,13 @@ TEST_F(menu, has_help_for_every_part_that_fits_the_screen) {
         wait_for_absence(title);
     };
     press("Alt-Q");
-    read_help("H", "Pop-up menu", "menu");
+    read_help("h", "Pop-up menu", "menu");
     read_help("F1", "Pop-up menu", "menu");
-    press("M");
+    press("m");
     read_help("F1", "Move Cursor", "cursor");
-    press("Esc", "F");
+    press("Esc", "f");
     read_help("F1", "File list", "file_list");
-    press("K", "Enter");
+    press("k", "Enter");
     wait_for_sample("KNOT.PCX");
     read_help("F1", "Picture viewer", "viewer");
 }
@@ -172,9 +172,9 @@ TEST_F(menu, waits_until_dos_is_idle) {
     start("KEYS D");
     press("Alt-Q");
     wait_for("File List");
-    press("F");
+    press("f");
     wait_for("knot    .pcx");
-    press("Esc", "A");
+    press("Esc", "a");
     wait_for("0061");
     EXPECT_EQ(dos.reentries(), 0);
 }
@@ -211,7 +211,7 @@ TEST_P(menu_over_graphics, shows_its_highlight_and_puts_every_pixel_back) {
     press("Esc");
     wait_for_mode(GetParam().mode);
     wait_for_idle();
-    press("F");
+    press("f");
     wait_for_idle();
     screenshot("file_list_over_" + testing::PrintToString(GetParam()));
     press("Esc");
