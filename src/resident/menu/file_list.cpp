@@ -25,6 +25,7 @@ constexpr char every_name[] = "*.*";
     constexpr std::uint8_t white_on_red = 0x4F;
     runtime::path directory;
     pc::current_directory(pc::current_drive(), directory);
+    fill_box({.width = std::uint8_t(directory.size()), .height = 1}, white_on_red); // This leaves Hercules graphics.
     write_string({0, 0}, directory.c_str(), white_on_red);
 }
 
@@ -50,7 +51,7 @@ void enter_directory(const list_entry& entry) {
                                                                  : entry.name.c_str());
 }
 
-/// How the list goes on after a key. Whatever covered it may have overwritten its entries, so it is read again.
+/// How the list goes on after a key.
 enum class step : std::uint8_t { start_at_top, read_again, choose, close };
 
 /// Also wipes the heading, since the next may be shorter.
@@ -82,9 +83,7 @@ private:
 
 void file_browser::run() {
     for (step next = step::start_at_top; next != step::close; next = obey(choose())) {
-        if (next == step::choose)
-            continue;
-        if (!read_directory())
+        if (next != step::choose && !read_directory())
             return message_box({box_option::error, 37}, "Invalid drive - Shell aborted");
         if (next == step::start_at_top) {
             top = 0;
@@ -152,7 +151,7 @@ step file_browser::obey(pc::key key) {
         return step::close;
     if (key.is_extended(scan_code::f1)) {
         explain("SH");
-        return step::read_again;
+        return step::choose;
     }
     if (is_ctrl_letter(key)) {
         drives.visit(key.character - 1);
@@ -176,7 +175,7 @@ step file_browser::obey_on_file(pc::key key, const list_entry& file) {
         view_full_name(file.name);
         return step::read_again;
     case scan_code::i: type_into_program(file.name.c_str()); return step::close;
-    case scan_code::s: show_picture_info(file.name); return step::read_again;
+    case scan_code::s: show_picture_info(file.name); return step::choose;
     case scan_code::d: return start_over();
     default: return step::choose;
     }

@@ -15,6 +15,13 @@ using pc::scan_code;
 constexpr char pointer_character = '\x10';
 constexpr pc::cell_position off_screen{0xFF, 0xFF};
 
+/// Drops the cursor keys that were typed ahead, so that the highlight stops when a held key is let go.
+pc::key fresh_key() {
+    for (auto waiting = pc::waiting_key(); waiting && waiting->is_extended(); waiting = pc::waiting_key())
+        pc::read_key();
+    return next_key();
+}
+
 } // namespace
 
 pc::key pick_list::choose() {
@@ -33,14 +40,6 @@ pc::key pick_list::choose() {
         if (!key.is_extended() && kind == style::menu)
             return key;
     }
-}
-
-/// Drops the cursor keys that were typed ahead, so that the highlight stops when a held key is let go.
-pc::key pick_list::fresh_key() const {
-    for (auto waiting = pc::waiting_key(); waiting && waiting->is_extended(); waiting = pc::waiting_key())
-        pc::read_key();
-    // `next_key` may print the screen, with the very buffers in which a browser may have its items.
-    return kind == style::browser ? pc::read_key() : next_key();
 }
 
 bool pick_list::ends_choice(pc::key key) const {

@@ -32,7 +32,6 @@ protected:
     int top = 0; ///< the first item in view
 
 private:
-    pc::key fresh_key() const;
     bool ends_choice(pc::key key) const;
     void draw_items();
     void draw_item(int item) const;
