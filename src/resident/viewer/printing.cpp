@@ -4,6 +4,7 @@
 #include "graphics/printing.h"
 #include "records/settings.h"
 #include "resident/actions.h"
+#include "resident/screen/saved_screen.h"
 #include "resident/screen/screen_state.h"
 #include "resident/text/message_box.h"
 #include "resident/text/sounds.h"
@@ -42,8 +43,10 @@ void print_picture(const char* name, const extent& size) {
                                   .eject = printer.printer_mode != 0};
     restore_text_mode();
     message_box({{box_option::error, box_option::silent, box_option::no_wait}, 40}, "Printing file - Please wait");
-    if (graphics::send_pcx_to_printer(name, job) != print_result::done)
-        show_failure("Cannot print this file");
+    if (graphics::send_pcx_to_printer(name, job) == print_result::done)
+        return;
+    saved_screen::put_back(); // to be rid of the notice
+    show_failure("Cannot print this file");
 }
 
 } // namespace viewer

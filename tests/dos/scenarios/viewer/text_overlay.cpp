@@ -94,4 +94,26 @@ TEST_P(overlay_by, is_anchored_at_its_lower_right_cell) {
 
 RUN_ON_ADAPTORS(overlay_by, writer::bios, writer::fast_text);
 
+using overlay = viewer_scenario;
+
+TEST_F(overlay, is_cut_short_by_a_key_and_finished_by_t) {
+    put("CAT.PCX", to_pcx(image(720, 348)));
+    boot_and_install({.adaptor = adaptor::hercules, .cycles = 2000},
+                     in_all_layouts([](records::mode_options& layout) { layout.text_select.box.upper_right.y = 5; }));
+    run("CLS");
+    run("ECHO Picture: CAT");
+    guest().write(linear(0xB000, 5 * 80 * 2), bytes(20 * 80 * 2, 0xDB));
+    wait_ticks(3);
+    press("Alt-V");
+    wait_for_idle();
+    press_at_once("T");
+    wait_until([&] { return pixels().at(0, 0) != black; }, "the first row");
+    press_at_once("Esc");
+    wait_ticks(10);
+    EXPECT_EQ(pixels().at(0, 159), black);
+    press("T");
+    wait_until([&] { return pixels().at(639, 159) != black; }, "the last row");
+    expect_pixels(image(720, 348).overlaid(image(640, 160, white), 0, 0));
+}
+
 } // namespace
