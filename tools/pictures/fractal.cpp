@@ -42,6 +42,8 @@ picture fractal() {
         {251, 186, 73},  {227, 134, 32},  {170, 81, 20},   {97, 36, 20}}};
     // clang-format on
     paint_tones(image, glow);
+    renumber(image, 10, text_color_number);
+    renumber(image, 11, notice_color_number);
     return image;
 }
 

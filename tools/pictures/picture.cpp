@@ -51,6 +51,12 @@ void append_runs(std::string& file, const std::vector<std::uint8_t>& line) {
 
 } // namespace
 
+void renumber(picture& image, std::uint8_t first, std::uint8_t second) {
+    std::swap(image.palette[first], image.palette[second]);
+    for (std::uint8_t& pixel : image.pixels)
+        pixel = pixel == first ? second : pixel == second ? first : pixel;
+}
+
 std::string pcx_file(const picture& image) {
     const records::pcx_header header = header_for(image);
     std::string file = bytes_of(header);

@@ -29,6 +29,13 @@ struct picture {
     std::uint8_t at(int x, int y) const { return pixels[y * extent.width + x]; }
 };
 
+// Lumivant writes over a picture in these two of its colours, so they had better be light ones.
+constexpr std::uint8_t text_color_number = 7;
+constexpr std::uint8_t notice_color_number = 15;
+
+/// Gives two colours each other's numbers. The picture looks the same.
+void renumber(picture& image, std::uint8_t first, std::uint8_t second);
+
 /// The bytes of a record, as a file holds them.
 template <typename Record> std::string bytes_of(const Record& record) {
     return {reinterpret_cast<const char*>(&record), sizeof record};

@@ -100,6 +100,7 @@ picture sunset() {
         {255, 174, 105}, {255, 203, 125}, {255, 227, 162}, {255, 251, 223}}};
     // clang-format on
     paint_tones(image, [](int x, int y) { return in_foreground(x, y) ? 0 : y > shore_y ? lake(x, y) : land(x, y); });
+    renumber(image, 14, text_color_number);
     return image;
 }
 
