@@ -1,5 +1,6 @@
 #include "pc/directory.h"
 
+#include "pc/file.h"
 #include "pc/interrupt.h"
 
 namespace pc {
@@ -54,6 +55,15 @@ bool current_directory(int drive, runtime::path& directory) {
 }
 
 bool set_current_directory(const char* directory) { return !call_dos(set_directory, address_of(directory)).carry(); }
+
+bool directory_exists(std::string_view directory) {
+    // A root directory has no entry that could be asked about, but DOS tells a missing file from a missing path.
+    runtime::path any_file;
+    if (!runtime::join_path(any_file, directory, "$"))
+        return false;
+    const dos_error error = file(any_file.c_str()).error();
+    return error == dos_error::none || error == dos_error::file_not_found;
+}
 
 bool canonical_path(const char* name, runtime::path& full_name) {
     const far_pointer from = address_of(name);

@@ -27,6 +27,8 @@ bool current_directory(int drive, runtime::path& directory);
 
 bool set_current_directory(const char* directory);
 
+bool directory_exists(std::string_view directory);
+
 /// The name with its drive and whole directory. False when it is no valid path.
 [[nodiscard]] bool canonical_path(const char* name, runtime::path& full_name);
 

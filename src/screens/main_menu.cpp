@@ -5,7 +5,12 @@
 #include "screens/help_chapters.h"
 #include "screens/layouts/layout_set_form.h"
 #include "screens/settings/colors.h"
+#include "screens/settings/directory_paths.h"
 #include "screens/settings/errors_warnings.h"
+#include "screens/settings/graphics_hardware.h"
+#include "screens/settings/hot_keys.h"
+#include "screens/settings/memory_usage.h"
+#include "screens/settings/printer_setup.h"
 #include "screens/utilities_menu.h"
 
 namespace screens {
@@ -26,11 +31,11 @@ constexpr forms::menu_entry edit_items[] = {
     {"Layouts", cmd_layouts},
     // {"Triggers", cmd_triggers},
     {"Errors & warnings", edit_errors_warnings},
-    // {"Graphics hardware", edit_graphics_hardware},
-    // {"Keys", edit_hot_keys},
-    // {"Files", edit_directory_paths},
-    // {"Memory usage", edit_memory_usage},
-    // {"Printer setup", edit_printer_setup},
+    {"Graphics hardware", edit_graphics_hardware},
+    {"Keys", edit_hot_keys},
+    {"Files", edit_directory_paths},
+    {"Memory usage", edit_memory_usage},
+    {"Printer setup", edit_printer_setup},
     // {"Watch settings", cmd_watch_settings},
 };
 

@@ -1,0 +1,183 @@
+#include "screens/settings/directory_paths.h"
+
+#include "forms/list_editor.h"
+#include "pc/directory.h"
+#include "runtime/ascii.h"
+#include "screens/dialog.h"
+#include "screens/files/drives.h"
+
+#include <algorithm>
+#include <array>
+
+namespace screens {
+namespace {
+
+using records::suffix_kind;
+
+using path_list = decltype(Data.image_path);
+
+constexpr int max_directories = 16;
+constexpr int form_width = 42;
+constexpr char list_prompt[] = "Gray + inserts, Gray - deletes";
+
+constexpr forms::label labels[] = {
+    {1, 1, "Configuration file name:"},
+    {4, 1, "Directories in which images are stored:"},
+    {9, 1, "Directory in which 'grabbed' images"},
+    {10, 1, "should be placed:"},
+    {12, 9, "Default file suffixes:"},
+    forms::rule(17, 0, form_width),
+};
+
+constexpr std::array listed_kinds{suffix_kind::text_screen, suffix_kind::picture, suffix_kind::name_list};
+
+struct suffix_row {
+    runtime::fixed_text<4> letters;
+    std::uint8_t kind = 1; ///< in `listed_kinds`; beyond them for a kind that the settings alone know
+
+    bool operator==(const suffix_row&) const = default;
+};
+
+suffix_row row_of(const records::suffix_entry& entry) {
+    return {runtime::fixed_text<4>(entry.letters()),
+            std::uint8_t(std::ranges::find(listed_kinds, entry.suffix_kind) - listed_kinds.begin())};
+}
+
+void store(const suffix_row& row, records::suffix_entry& entry) {
+    std::copy_n(row.letters.c_str(), entry.suffix_letters.size(), entry.suffix_letters.begin());
+    if (row.kind < listed_kinds.size())
+        entry.suffix_kind = listed_kinds[row.kind];
+}
+
+bool exists(std::string_view directory) {
+    return !directory.empty() && with_retries([&] { return pc::directory_exists(directory); });
+}
+
+/// Shows the error, for a check to end with.
+template <typename... Arguments> bool refuse(runtime::pattern<Arguments...> text, const Arguments&... arguments) {
+    error_message<Arguments...>(text, arguments...);
+    return false;
+}
+
+class paths_dialog : public dialog {
+public:
+    paths_dialog() : dialog("Directory Paths", chapter::directory_paths, labels) {}
+
+    /// False when DOS has no memory for the lists.
+    bool load() {
+        bool has_room = directories && suffixes;
+        std::string_view rest = Data.image_path;
+        for (int left = std::ranges::count(rest, ';') + 1; left > 0 && has_room; --left)
+            has_room = directories.append(path_list(runtime::take_until(rest, ';')));
+        for (const records::suffix_entry& entry : Data.suffixes())
+            has_room = has_room && suffixes.append(row_of(entry));
+        return has_room;
+    }
+
+    bool has_changes() {
+        path_list joined;
+        bool differs = !join_path_list(joined) || joined != Data.image_path || grab_dir != Data.grab_dir ||
+                       suffixes.row_count() != Data.suffix_count;
+        for (int row = 0; row < suffixes.row_count() && !differs; ++row)
+            differs = suffixes[row] != row_of(Data.suffix[row]);
+        return differs;
+    }
+
+    void store_all() {
+        join_path_list(Data.image_path);
+        Data.grab_dir = grab_dir;
+        Data.suffix_count = 0;
+        for (int row = 0; row < std::min<int>(suffixes.row_count(), records::max_suffixes); ++row)
+            if (forms::initial_of(suffixes[row].letters) != '\0')
+                store(suffixes[row], Data.suffix[Data.suffix_count++]);
+    }
+
+private:
+    /// False when the directories do not fit.
+    bool join_path_list(path_list& joined) {
+        joined.clear();
+        for (int row = 0; row < directories.row_count(); ++row)
+            if ((row > 0 && !joined.append(';')) || !joined.append(directories[row]))
+                return false;
+        return true;
+    }
+
+    bool check_directory(int row) {
+        const path_list directory = directories[row];
+        if (directory.empty())
+            return refuse("Blank paths are not allowed.");
+        for (int earlier = 0; earlier < row; ++earlier)
+            if (directories[earlier] == directory)
+                return refuse("Only one entry allowed for '%s'", directory);
+        return exists(directory) || refuse("Directory '%s' does not exist", directory);
+    }
+
+    bool check_directory_list() {
+        if (!has_entries(directories))
+            return false;
+        if (directories.row_count() > max_directories)
+            return refuse("There can be at most %d directories.", max_directories);
+        for (int row = 0; row < directories.row_count(); ++row)
+            if (!check_directory(row))
+                return false;
+        path_list joined;
+        return join_path_list(joined) ||
+               refuse("The directories together can have at most %d characters.", path_list::capacity);
+    }
+
+    bool check_suffix_list() {
+        for (int row = 0; row < suffixes.row_count(); ++row)
+            if (suffixes[row].letters.empty())
+                return refuse("Blank suffixes are not allowed");
+        return has_entries(suffixes);
+    }
+
+    static bool has_entries(const forms::basic_list_editor& list) {
+        return list.row_count() > 0 || refuse("This field must contain at least one entry!");
+    }
+
+    void entered(forms::field& current) override {
+        help_chapter = &current == &directories ? chapter::picture_directories
+                       : &current == &suffixes  ? chapter::suffixes
+                                                : chapter::directory_paths;
+    }
+
+    bool may_leave(forms::field& current, result reason) override {
+        if (reason == result::cancel)
+            return true;
+        if (&current == &directories)
+            return check_directory_list();
+        if (&current == &suffixes)
+            return check_suffix_list();
+        return &current != &grab || exists(grab_dir) || refuse("Grab directory does not exist");
+    }
+
+    decltype(Data.grab_dir) grab_dir = Data.grab_dir;
+
+    forms::list_editor<path_list> directories{*this, {5, 1, 39, 3}, list_prompt};
+    forms::text_field directory{directories, {0, 0, 39}, directories.row.buffer(), "", forms::trait::upper_case};
+    forms::text_field grab{*this, {10, 19, 21}, grab_dir.buffer(), "e.g. C:\\PICS\\GRABBED", forms::trait::upper_case};
+    forms::list_editor<suffix_row> suffixes{*this, {13, 8, 25, 4}, list_prompt};
+    forms::text_field letters{suffixes, {0, 0, 3}, suffixes.row.letters.buffer(), "", forms::trait::upper_case};
+    forms::pick_field kind{suffixes, {0, 6, 19}, suffixes.row.kind, "Grabbed Text Screen,PCX Image,List of Names"};
+    forms::button ok{*this, {18, 12}, "OK", result::ok};
+    forms::button cancel{*this, {18, 25}, "CANCEL", result::cancel};
+    forms::caption config_file{*this, {2, 1, form_width - 2}, Data.config_path.c_str()};
+};
+
+} // namespace
+
+void edit_directory_paths() {
+    paths_dialog form;
+    if (!form.load())
+        return report_no_memory();
+    for (;;) {
+        const result reason = form.run();
+        if (reason == result::ok)
+            return form.store_all();
+        if (reason == result::cancel && may_cancel(form.has_changes()))
+            return;
+    }
+}
+
+} // namespace screens

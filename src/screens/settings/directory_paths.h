@@ -1,0 +1,7 @@
+#pragma once
+
+namespace screens {
+
+void edit_directory_paths();
+
+} // namespace screens

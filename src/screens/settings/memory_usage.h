@@ -1,0 +1,7 @@
+#pragma once
+
+namespace screens {
+
+void edit_memory_usage();
+
+} // namespace screens

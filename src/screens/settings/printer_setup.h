@@ -1,0 +1,7 @@
+#pragma once
+
+namespace screens {
+
+void edit_printer_setup();
+
+} // namespace screens

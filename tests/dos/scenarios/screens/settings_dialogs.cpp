@@ -1,0 +1,149 @@
+#include "screens_scenario.h"
+
+namespace {
+
+using namespace rig;
+using namespace records;
+using settings_dialogs = screens_scenario;
+using testing::HasSubstr;
+
+TEST_P(settings_dialogs, graphics_hardware_rebuilds_modes_and_layouts_and_detects_the_card_again) {
+    boot({.adaptor = adaptor::paradise});
+    open_screens();
+    choose("Edit", "Graphics hardware");
+    screenshot("graphics_hardware");
+    press("Space", "E", "Enter");
+    press("Tab");
+    EXPECT_THAT(screen().line_with("Chip set"), HasSubstr("Generic"));
+    press("F3");
+    wait_for("Layouts were found");
+    press("Enter");
+    const video_options ega = save_settings().global_options.video;
+    EXPECT_EQ(std::tuple(ega.adaptor.kind(), ega.display_memory, ega.mode_count),
+              std::tuple(adaptor_kind::ega, 256, 9));
+    EXPECT_EQ(ega.mode_map[0].mode_options.video_mode, 0);
+
+    choose("Edit", "Graphics hardware");
+    click("AUTO");
+    wait_for("Paradise");
+    press("Esc");
+    wait_for(cancel_question);
+    press("N", "F3");
+    const video_options detected = save_settings().global_options.video;
+    EXPECT_EQ(std::tuple(detected.adaptor.chip(), detected.display_memory), std::tuple(vga_chip::paradise, 512));
+    EXPECT_EQ(detected.mode_map[0].mode_options.video_mode, 0x5F);
+}
+
+TEST_P(settings_dialogs, printer_setup_stores_dots_and_refuses_margins_that_cover_the_page) {
+    open_screens();
+    choose("Edit", "Printer setup");
+    screenshot("printer_setup");
+    press("Down", "Space");
+    press("Down", 6);
+    type("9");
+    press("F3");
+    wait_for("The margins leave");
+    press("Enter");
+    type("1.5");
+    press("F3");
+    const printer_options stored = save_settings().printer_options;
+    EXPECT_EQ(std::tuple(stored.printer_port, stored.left_margin, stored.print_width), std::tuple(1, 450, 2025));
+}
+
+TEST_P(settings_dialogs, memory_usage_stores_its_marks_and_warns_while_the_resident_part_is_loaded) {
+    boot();
+    run("LVTSR /INIT /Write /Install");
+    open_screens();
+    choose("Edit", "Memory usage");
+    screenshot("memory_usage");
+    press("Down", 3);
+    press("Space", "Down");
+    type("12345");
+    press("Down");
+    wait_for("Number out of range");
+    press("Backspace", "Down", "Space", "F3");
+    wait_for("Warning! Changes will not");
+    press("Enter");
+    const settings_body stored = save_settings();
+    EXPECT_EQ(std::tuple(stored.max_ems, stored.ems_areas.bits, stored.driver_options.bits, stored.printer_flag.bits),
+              std::tuple(1234, 0x1E, 0x0F, 1));
+}
+
+TEST_P(settings_dialogs, a_new_hot_key_and_picture_directory_take_effect_in_the_resident_part) {
+    const image cat(64, 40, [](int x, int y) { return standard_colour((x ^ y) % 16); });
+    make_directory("ZOO");
+    put("ZOO\\CAT.PCX", to_pcx(cat));
+    boot();
+    run("LVTSR /INIT /Write /Install");
+    open_screens();
+
+    choose("Edit", "Keys");
+    press("Down", "Space");
+    screenshot("hot_keys");
+    press("Alt-Q", "F3");
+    wait_for("Duplicate key");
+    press("Enter", "Space", "x");
+    wait_for("It is recommended");
+    press("Enter", "Space", "Ctrl-F1");
+    EXPECT_THAT(screen().line_with(" View "), HasSubstr("Ctrl-F1"));
+    press("F3");
+
+    choose("Edit", "Files");
+    screenshot("directory_paths");
+    press("GrayPlus", "A", "Enter");
+    type("c:\\zoo");
+    press("F3");
+    EXPECT_STREQ(save_settings().image_path.c_str(), ".;C:\\ZOO");
+    EXPECT_EQ(quit(), 0);
+
+    run("ECHO Picture: CAT");
+    press("Ctrl-F1");
+    wait_for_picture(cat, 288, 220);
+}
+
+TEST_P(settings_dialogs, a_full_hot_key_table_is_not_overrun) {
+    settings_body settings = default_settings();
+    settings.hot_key_table.hot_key.fill(settings.hot_key_table.hot_key[0]);
+    settings.hot_key_table.hot_key_count = max_hot_keys;
+    put_settings(settings);
+    open_screens();
+    choose("Edit", "Keys");
+    press("Del", "F3");
+    const settings_body stored = save_settings();
+    EXPECT_EQ(stored.hot_key_table.hot_key_count, max_hot_keys);
+    EXPECT_FALSE(stored.hot_key_table.hot_key[0].is_assigned());
+}
+
+TEST_P(settings_dialogs, directory_paths_refuses_what_cannot_be_used_or_stored) {
+    settings_body settings = default_settings();
+    settings.image_path =
+        "C:\\;C:\\.;C:\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.;"
+        ".\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.";
+    put_settings(settings);
+    open_screens();
+    choose("Edit", "Files");
+    press("GrayPlus", "Enter");
+    for (const auto& [directory, complaint] : {std::pair("", "Blank paths"),
+                                               {"C:\\", "Only one entry"},
+                                               {"NOWHERE", "does not"},
+                                               {".\\.\\.", "at most 128"}}) {
+        type(directory);
+        press("F3");
+        wait_for(complaint);
+        press("Enter");
+    }
+    press("GrayMinus");
+    click("PCC");
+    type("pc");
+    press("Esc");
+    wait_for(cancel_question);
+    press("N", "F3");
+    const settings_body stored = save_settings();
+    EXPECT_STREQ(stored.image_path.c_str(), settings.image_path.c_str());
+    EXPECT_EQ(std::tuple(stored.suffix_count, stored.suffix[1].suffix_letters),
+              std::tuple(4, std::array{'P', 'C', '\0'}));
+}
+
+RUN_WITH_BOTH_PROGRAMS(settings_dialogs);
+
+} // namespace
