@@ -89,8 +89,13 @@ display::display() {
     take_screen();
 }
 
-display::~display() {
+display::~display() { close_display(); }
+
+void close_display() {
+    if (screen.cells.is_null())
+        return;
     release_screen();
+    screen.cells = {};
     if (screen.found_mode != screen.mode)
         pc::set_video_mode(screen.found_mode);
 }

@@ -18,6 +18,9 @@ public:
     ~display();
 };
 
+/// What the end of the `display` does, for a program that has to end without reaching it. Does nothing without one.
+void close_display();
+
 /// Lends the screen to another program: blank, with the cursor at the top and no mouse pointer. At the end the video
 /// mode, every window and the pointer come back, whatever that program did.
 class display_hand_over : runtime::pinned {

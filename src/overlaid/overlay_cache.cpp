@@ -112,6 +112,11 @@ void make_present(placement wanted) {
     place = {wanted.overlay, ++cache.clock};
 }
 
+void bring_back_innermost_overlay() {
+    if (cache.depth > 0)
+        make_present(cache.calls[cache.depth - 1].callee);
+}
+
 placement choose_slot(std::uint8_t overlay) {
     auto chosen = std::ranges::find(slots, overlay, &slot::overlay);
     if (chosen == slots.end())
@@ -144,8 +149,8 @@ extern "C" [[gnu::used]] void enter_overlay(stub_frame& frame) {
 
 /// Answers where to go on.
 extern "C" [[gnu::used]] pc::far_pointer leave_overlay() {
-    if (--cache.depth > 0)
-        make_present(cache.calls[cache.depth - 1].callee);
+    --cache.depth;
+    bring_back_innermost_overlay();
     return cache.calls[cache.depth].return_address;
 }
 
@@ -172,7 +177,7 @@ cache_released::cache_released() {
 cache_released::~cache_released() {
     if (allocate_cache() != cache.segment)
         fail_for_memory();
-    make_present(cache.calls[cache.depth - 1].callee);
+    bring_back_innermost_overlay();
 }
 
 } // namespace overlaid

@@ -14,6 +14,7 @@ enum function : std::uint16_t {
     get_vector = 0x3500,
     load_and_execute = 0x4B00,
     terminate = 0x4C00,
+    get_exit_code = 0x4D00,
     get_psp = 0x5100,
 };
 
@@ -102,6 +103,8 @@ dos_error execute(const char* program, far_pointer tail, far_pointer first_fcb, 
     interrupt(service::dos, values);
     return values.carry() ? dos_error{values.ax} : dos_error::none;
 }
+
+std::uint8_t child_exit_code() { return low_byte(call(service::dos, get_exit_code).ax); }
 
 void exit_program(std::uint8_t code) {
     call(service::dos, terminate | code);

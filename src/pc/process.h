@@ -47,6 +47,9 @@ void parse_file_name(const char* text, file_control_block& block);
 /// Loads and runs a program and waits for its end. `tail` leads to a length byte, the text and a carriage return.
 dos_error execute(const char* program, far_pointer tail, far_pointer first_fcb, far_pointer second_fcb);
 
+/// Of the program that `execute` ran last. DOS tells it once only.
+std::uint8_t child_exit_code();
+
 /// Ends the program without running any destructor.
 [[noreturn]] void exit_program(std::uint8_t code);
 

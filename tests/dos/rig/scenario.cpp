@@ -19,11 +19,4 @@ std::string program_scenario::program(std::string_view arguments) {
     return arguments.empty() ? GetParam() : GetParam() + ' ' + std::string(arguments);
 }
 
-std::vector<std::string> main_programs() {
-    std::vector<std::string> names{"LVMAIN"};
-    if (std::filesystem::exists(DIST_DIR "/LVRTL.EXE"))
-        names.emplace_back("LVRTL");
-    return names;
-}
-
 } // namespace rig

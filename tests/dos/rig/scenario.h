@@ -28,13 +28,10 @@ protected:
     static std::string program(std::string_view arguments = "");
 };
 
-/// Those of LVMAIN and LVRTL that the build makes.
-std::vector<std::string> main_programs();
-
 } // namespace rig
 
 #define RUN_WITH_BOTH_PROGRAMS(fixture)                                                                                \
-    INSTANTIATE_TEST_SUITE_P(with, fixture, testing::ValuesIn(rig::main_programs()),                                   \
+    INSTANTIATE_TEST_SUITE_P(with, fixture, testing::Values("LVMAIN", "LVRTL"),                                        \
                              [](const auto& instance) { return instance.param; })
 
 #define RUN_ON_ADAPTORS(fixture, ...)                                                                                  \

@@ -123,14 +123,12 @@ TEST_P(settings_dialogs, directory_paths_refuses_what_cannot_be_used_or_stored) 
     open_screens();
     choose("Edit", "Files");
     press("GrayPlus", "Enter");
-    for (const auto& [directory, complaint] : {std::pair("", "Blank paths"),
-                                               {"C:\\", "Only one entry"},
-                                               {"NOWHERE", "does not"},
-                                               {".\\.\\.", "at most 128"}}) {
+    for (const auto& [directory, complaint] :
+         {std::pair("", "Blank paths"), {"C:\\", "Only one entry"}, {"C:\\NOWHERE", "not exist"}, {".\\.\\.", "128"}}) {
         type(directory);
         press("F3");
         wait_for(complaint);
-        press("Enter");
+        press("Enter", "Down", "Up");
     }
     press("GrayMinus");
     click("PCC");
