@@ -36,6 +36,9 @@ figures measure() {
     time("scroll the help", "Down", key_limit);
     pc.press("Esc", "Esc", "Right");
     time("open Errors & Warnings", "E", dialog_limit);
+    pc.press("Esc");
+    time("open the largest form, Layouts", "L", dialog_limit);
+    time("move in it", "Up", key_limit);
     pc.press("Esc", "Right");
     time("open Status", "S", dialog_limit);
     return taken;
