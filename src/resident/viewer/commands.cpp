@@ -175,7 +175,7 @@ void print_marked_picture() {
 }
 
 void show_picture_info(std::string_view name) {
-    static constexpr box info_box{.corner = {13, 1}, .width = 25, .height = 5};
+    static constexpr unsigned usual_width = 25;
     static constexpr pc::cell_position name_place{14, 2};
     static constexpr pc::cell_position limits_place{14, 4};
     static constexpr int max_depth = 24;
@@ -186,6 +186,7 @@ void show_picture_info(std::string_view name) {
         return;
     const auto limits = runtime::formatted<32>("Limits:%4d x%4d x %d", picture.size[across], picture.size[down],
                                                1 << std::min(picture.bits, max_depth));
+    const box info_box{{13, 1}, std::uint8_t(std::max<unsigned>(usual_width, limits.size() + 2)), 5};
     const saved_screen saved;
     const std::uint8_t attribute = Data.color_scheme.messages.text;
     draw_frame(info_box, Data.color_scheme.menus.border);
