@@ -91,6 +91,7 @@ void machine::press_at_once(std::string_view key) {
         return;
     // A finger stays on a modifier for a moment, and programs look at the shift state after they have read the key.
     wait_at_most(4, becomes_idle());
+    let_window_follow();
     release_keys(keys.modifiers, earlier + 1 + keys.modifiers.size());
 }
 
