@@ -19,11 +19,8 @@ using namespace records;
 
 /// Accepts every attribute; the attribute dialog shows it with all colours chosen.
 constexpr select_attributes any_color{0xFFFF, 0xFF, 0, 0, 0, 0xFF, 0};
-/// Accepts every attribute too, with no colour chosen.
-constexpr select_attributes any_attribute{0, 0, 0, 0, 0, 0xFF, 0};
 constexpr select_attributes all_but_cyan_on_blue{0xFFFF, 0xFF, 0, 0, 0x77, 0x13, 0};
 
-constexpr change_attributes blinking{.new_and = 0xFF, .new_or = 0x80};
 constexpr byte_rect largest_text_screen{{0, 49}, {131, 0}};
 constexpr word_rect whole_area{{0, whole_screen}, {whole_screen, 0}};
 
@@ -110,7 +107,7 @@ void watch_for(watch_item& item, const default_string& wanted) {
     item.trigger_attributes = item.key_attributes.select = any_attribute;
     item.key_rows = 1;
     item.comp_options = wanted.comparison;
-    item.term_chars.assign(",()[]{}<>=!;/");
+    item.term_chars = default_term_chars;
     item.string_count = wanted.text.size();
     item.string.assign(wanted.text);
     item.offset_options = {offset_option::string_row, offset_option::string_column};

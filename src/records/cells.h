@@ -49,6 +49,9 @@ struct select_attributes {
 };
 static_assert(sizeof(select_attributes) == 8);
 
+/// Accepts every attribute, with no colour chosen.
+constexpr select_attributes any_attribute{0, 0, 0, 0, 0, 0xFF, 0};
+
 struct change_attributes {
     std::uint8_t new_and;
     std::uint8_t new_or;
@@ -58,5 +61,7 @@ struct change_attributes {
     constexpr bool operator==(const change_attributes&) const = default;
 };
 static_assert(sizeof(change_attributes) == 2);
+
+constexpr change_attributes blinking{.new_and = 0xFF, .new_or = 0x80};
 
 } // namespace records

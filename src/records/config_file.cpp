@@ -1,5 +1,7 @@
 #include "records/config_file.h"
 
+#include <algorithm>
+
 namespace records {
 namespace {
 
@@ -39,7 +41,9 @@ bool vet_watch(watch_options& watch) {
         terminate(node.id_name.buffer());
         terminate(node.layout_name.buffer());
     }
-    return forms_tree(watch);
+    // Nodes could share an item, but the editor gives each its own.
+    const std::size_t strings = std::ranges::count_if(watch.triggers(), &trigger_item::is_watch_string);
+    return strings <= max_watch_items && forms_tree(watch);
 }
 
 } // namespace

@@ -29,6 +29,8 @@ enum class offset_option : std::uint8_t {
     cursor_column = 0x40,
 };
 
+constexpr char default_term_chars[] = ",()[]{}<>=!;/";
+
 /// One watch string, and how to find the file name (the key) next to it.
 struct watch_item {
     byte_rect rect;

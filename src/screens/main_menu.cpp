@@ -11,6 +11,8 @@
 #include "screens/settings/hot_keys.h"
 #include "screens/settings/memory_usage.h"
 #include "screens/settings/printer_setup.h"
+#include "screens/triggers/group_form.h"
+#include "screens/triggers/watch_settings.h"
 #include "screens/utilities_menu.h"
 
 namespace screens {
@@ -29,14 +31,14 @@ constexpr forms::menu_entry file_items[] = {
 constexpr forms::menu_entry edit_items[] = {
     {"Colors", edit_colors},
     {"Layouts", cmd_layouts},
-    // {"Triggers", cmd_triggers},
+    {"Triggers", edit_triggers},
     {"Errors & warnings", edit_errors_warnings},
     {"Graphics hardware", edit_graphics_hardware},
     {"Keys", edit_hot_keys},
     {"Files", edit_directory_paths},
     {"Memory usage", edit_memory_usage},
     {"Printer setup", edit_printer_setup},
-    // {"Watch settings", cmd_watch_settings},
+    {"Watch settings", cmd_watch_settings},
 };
 
 constexpr forms::menu_entry utilities_items[] = {

@@ -61,6 +61,12 @@ TEST_F(config_file, that_is_damaged_is_refused_and_changes_nothing) {
         {damaged([](body& copy) { copy.watch_options.trigger[4].index = 3; }), unreadable},
         {damaged([](body& copy) { copy.watch_options.trigger[2].level = 2; }), unreadable},
         {damaged([](body& copy) { copy.watch_options.trigger[2].level = 0; }), unreadable},
+        {damaged([](body& copy) {
+             records::watch_options& watch = copy.watch_options;
+             std::fill_n(watch.trigger.begin() + watch.trigger_count, 14, watch.trigger[1]);
+             watch.trigger_count += 14;
+         }),
+         unreadable},
     };
     description = "mine";
     const std::string before = bytes_of(Data);
