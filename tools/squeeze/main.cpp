@@ -13,8 +13,9 @@ void squeeze(program& whole, bool is_one_segment) {
     narrow_unread_halves(whole);
     narrow_zero_halves(whole);
     choose_short_forms(whole);
+    shrink_frames(whole, is_one_segment);
     if (is_one_segment) {
-        make_calls_near(whole);
+        share_prologues(whole);
         share_repeated_runs(whole);
     }
 }

@@ -19,10 +19,14 @@ void narrow_zero_halves(program& whole);
 /// Replaces instructions with shorter ways to the same result.
 void choose_short_forms(program& whole);
 
+/// Drops the frames that are not used. In one segment, the functions that are only ever called by name also get near
+/// calls, near returns and a 16-bit frame.
+void shrink_frames(program& whole, bool is_one_segment);
+
 // The rest need all code to lie in one segment.
 
-/// Functions that are only ever called by name get near calls, near returns and a 16-bit frame.
-void make_calls_near(program& whole);
+/// Has one routine save the registers for all the functions that begin alike.
+void share_prologues(program& whole);
 
 /// Moves runs of instructions that occur again and again to routines of their own.
 void share_repeated_runs(program& whole);

@@ -74,6 +74,8 @@ private:
             announced = directive.target();
         else if (kind == ".set")
             aliases[directive.target()] = directive.operands.back().text;
+        else if (kind == ".globl" || kind == ".weak")
+            globals.insert(directive.target());
         else if (kind != ".size" && kind != ".type" && kind != ".local")
             collect_names(line, named);
     }
@@ -108,8 +110,10 @@ private:
             else if (result.data_labels.contains(original))
                 result.data_labels.insert(alias);
         }
-        for (const auto& [name, index] : result.index_of)
-            result.functions[index].is_exposed |= named.contains(name);
+        for (const auto& [name, index] : result.index_of) {
+            result.functions[index].is_global |= globals.contains(name);
+            result.functions[index].is_exposed |= globals.contains(name) || named.contains(name);
+        }
     }
 
     std::istream& source;
@@ -118,6 +122,7 @@ private:
     std::string announced; ///< the function that the last .type directive named
     bool is_in_code = false;
     std::map<std::string, std::string> aliases;
+    std::set<std::string> globals;
     std::set<std::string> named; ///< what is named other than as the target of a call
 };
 
@@ -155,6 +160,10 @@ void program::write(std::ostream& target) const {
 std::optional<std::size_t> program::callee(const instruction& call) const {
     const auto found = index_of.find(call.target());
     return found == index_of.end() ? std::nullopt : std::optional(found->second);
+}
+
+void program::add_routine(const std::string& name, std::vector<instruction> body) {
+    functions.push_back({name, "\t.section .text." + name + ",\"ax\"\n" + name + ":\n", std::move(body)});
 }
 
 bool program::is_data_address(const operand& value) const {

@@ -18,6 +18,9 @@ struct function {
     /// Whether it can be entered other than by the calls in this program's text: by a pointer, or from assembly.
     bool is_exposed = false;
 
+    /// Whether assembly can enter it by name, with anything in the upper half of EBP.
+    bool is_global = false;
+
     /// Whether it begins by making EBP its frame pointer.
     bool has_frame() const;
 
@@ -35,6 +38,9 @@ struct program {
 
     /// The index of the function that a call leads to; none for a routine that is not among `functions`.
     std::optional<std::size_t> callee(const instruction& call) const;
+
+    /// Adds a routine that the program's functions are to share.
+    void add_routine(const std::string& name, std::vector<instruction> body);
 
     /// Whether the value is the address of data, and so below 64K.
     bool is_data_address(const operand& value) const;

@@ -10,8 +10,8 @@ namespace {
 constexpr std::size_t longest_run = 24;
 constexpr int branch_size = 3;
 
-/// Each use of a shared run costs time, which a gain of a byte or two does not repay.
-constexpr int least_gain = 3;
+/// Each use of a shared run costs time, which the gain of a single byte does not repay.
+constexpr int least_gain = 2;
 
 struct site {
     std::size_t function;
@@ -124,12 +124,12 @@ private:
             body[here.start] = instruction::branch(is_tail ? "jmp" : "callw", name);
         }
 
-        function routine{name, "\t.section .text." + name + ",\"ax\"\n" + name + ":\n", found.body};
-        if (routine.body.back().mnemonic == "callw")
-            routine.body.back().mnemonic = "jmp";
+        std::vector<instruction> routine = found.body;
+        if (routine.back().mnemonic == "callw")
+            routine.back().mnemonic = "jmp";
         else if (!is_tail)
-            routine.body.push_back({"retw"});
-        whole.functions.push_back(routine);
+            routine.push_back({"retw"});
+        whole.add_routine(name, routine);
     }
 
     program& whole;

@@ -1,0 +1,85 @@
+// Every scenario runs squeezed code; these are the cases in which the squeezer must hold back.
+
+#include "squeeze/passes.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace lvsqueeze {
+namespace {
+
+/// A function from its instructions, separated by semicolons.
+std::string text_of(const std::string& name, const std::string& instructions) {
+    std::string text = "\t.type " + name + ", @function\n" + name + ":\n";
+    std::istringstream list(instructions);
+    for (std::string line; std::getline(list >> std::ws, line, ';');)
+        text += (line.ends_with(':') ? "" : "\t") + line + '\n';
+    return text + "\t.size " + name + ", .-" + name + '\n';
+}
+
+/// A program whose `entry` is called from assembly, and may call `helper`.
+program program_of(const std::string& entry, const std::string& helper) {
+    std::istringstream source("\t.data\ntable:\n\t.text\n\t.globl entry\n" + text_of("entry", entry) +
+                              text_of("helper", helper));
+    return program::read(source);
+}
+
+std::string listing(const function& listed) {
+    std::string text;
+    for (const instruction& line : listed.body)
+        text += (text.empty() ? "" : "; ") + line.print().substr(line.is_label() ? 0 : 1);
+    return text;
+}
+
+TEST(squeeze, narrows_only_what_no_reader_can_tell) {
+    const struct {
+        const char* why;
+        std::string given, expected, helper = "ret";
+    } cases[] = {
+        {"an address needs 16 bits", "leal 4(%eax), %ebx; movb (%ebx), %al; popl %ebx; ret",
+         "leaw 4(%eax), %bx; movb (%bx), %al; popl %ebx; ret"},
+        {"a sum is no address", "leal 4(%ebx), %eax; ret", "leal 4(%ebx), %eax; ret"},
+        {"the flags are read", "addl %edx, %ebx; setc %al; popl %ebx; ret",
+         "addl %edx, %ebx; setc %al; popl %ebx; ret"},
+        {"the callee needs the lower half", "movl %esi, %edx; call helper; xorl %edx, %edx; ret",
+         "movw %si, %dx; call helper; xorl %edx, %edx; ret", "movb %dl, table; ret"},
+        {"the value outlives the call", "movl %esi, %edx; call helper; ret", "movl %esi, %edx; call helper; ret"},
+        {"assembly may need it all", "movl %esi, %edx; call far_copy; xorl %edx, %edx; ret",
+         "movl %esi, %edx; call far_copy; xorl %edx, %edx; ret"},
+        {"data lies below 64K, code does not", "xorl %eax, %eax; movl $table, %eax; movl $helper, %eax; ret",
+         "xorw %ax, %ax; movw $table, %ax; movl $helper, %eax; ret"},
+        {"zeros over zeros", "movzbl %cl, %eax; cmpl $9, %eax; seta %dl; movl $7, %eax; ret",
+         "movzbl %cl, %eax; cmpw $9, %ax; seta %dl; movw $7, %ax; ret"},
+        {"a signed test would differ", "movzwl %cx, %eax; cmpl $9, %eax; setg %dl; ret",
+         "movzwl %cx, %eax; cmpl $9, %eax; setg %dl; ret"},
+        {"one way in has no zeros", "je .L1; movzbl %cl, %eax; .L1:; testl %eax, %eax; sete %dl; ret",
+         "je .L1; movzbl %cl, %eax; .L1:; testl %eax, %eax; sete %dl; ret"},
+    };
+    for (const auto& [why, given, expected, helper] : cases) {
+        program whole = program_of(given, helper);
+        narrow_addresses(whole);
+        narrow_unread_halves(whole);
+        narrow_zero_halves(whole);
+        EXPECT_EQ(listing(whole.functions[0]), expected) << why;
+    }
+}
+
+TEST(squeeze, gives_a_near_frame_only_to_a_function_that_no_pointer_leads_to) {
+    const std::string helper = "pushl %ebp; movl %esp, %ebp; movl 8(%ebp), %eax; movl -4(%ebp), %edx; leave; ret";
+
+    program called = program_of("call helper; ret", helper);
+    shrink_frames(called, true);
+    EXPECT_EQ(listing(called.functions[0]), "callw helper; ret");
+    EXPECT_EQ(listing(called.functions[1]),
+              "pushw %bp; movw %sp, %bp; movl 4(%ebp), %eax; movl -4(%ebp), %edx; leavew; retw");
+
+    program pointed_to = program_of("call helper; movl $helper, %eax; ret", helper);
+    shrink_frames(pointed_to, true);
+    EXPECT_EQ(listing(pointed_to.functions[0]), "pushw %cs; callw helper; movl $helper, %eax; ret");
+    EXPECT_EQ(listing(pointed_to.functions[1]),
+              "pushl %ebp; movw %sp, %bp; movl 8(%ebp), %eax; movl -4(%ebp), %edx; leave; ret");
+}
+
+} // namespace
+} // namespace lvsqueeze

@@ -1,0 +1,107 @@
+#include "passes.h"
+
+#include <algorithm>
+
+namespace lvsqueeze {
+namespace {
+
+/// A far frame has a 32-bit frame pointer and a far return address below the arguments; a near one half of each.
+/// So the stack stays aligned as the compiler believes it to be.
+constexpr int first_far_argument = 8;
+constexpr int first_near_argument = 4;
+
+bool is_in_frame(const operand& place) { return place.base.ends_with("bp") || place.index.ends_with("bp"); }
+
+/// With an index, nothing tells a place among the arguments from one among the locals; nor does ESP.
+bool hides_its_arguments(const instruction& line) {
+    return std::ranges::any_of(line.operands, [](const operand& place) {
+        const bool is_below_frame = place.number().value_or(0) < 0;
+        const bool is_plain = place.index.empty() && place.number();
+        return (is_in_frame(place) && !is_below_frame && !is_plain) || (place.base == "esp" && place.number() != 0);
+    });
+}
+
+bool can_be_near(const function& each) {
+    return !each.is_exposed && each.has_frame() && std::ranges::none_of(each.body, hides_its_arguments);
+}
+
+instruction code(std::string_view source) { return instruction::parse(source); }
+
+void make_near(function& each) {
+    std::ranges::replace(each.body, code("pushl %ebp"), code("pushw %bp"));
+    std::ranges::replace(each.body, code("popl %ebp"), code("popw %bp"));
+    std::ranges::replace(each.body, code("leave"), code("leavew"));
+    std::ranges::replace(each.body, code("ret"), code("retw"));
+    for (instruction& line : each.body)
+        for (operand& place : line.operands)
+            if (is_in_frame(place) && place.number() >= first_far_argument)
+                place.text = std::to_string(*place.number() - first_far_argument + first_near_argument);
+}
+
+/// A near function that calls others still pushes BP, to keep the stack aligned for them.
+void shrink_frame(function& each, bool is_near) {
+    const instruction set_up = code("movw %sp, %bp");
+    std::ranges::replace(each.body, code("movl %esp, %ebp"), set_up);
+    const auto saves_frame = [](const instruction& line) {
+        return line.operands.size() == 1 && line.operands[0].is_register() && line.mentions("ebp");
+    };
+    const auto uses_frame = [&](const instruction& line) {
+        return line.mnemonic.starts_with("leave") || (line.mentions("ebp") && line != set_up && !saves_frame(line));
+    };
+    if (std::ranges::any_of(each.body, uses_frame) || std::ranges::any_of(each.body, hides_its_arguments))
+        return;
+    std::erase(each.body, set_up);
+    if (!is_near || std::ranges::none_of(each.body, &instruction::is_call))
+        std::erase_if(each.body, saves_frame);
+}
+
+void shorten_calls(const program& whole, function& caller, const std::vector<bool>& is_near) {
+    std::vector<instruction> shorter;
+    for (instruction line : caller.body) {
+        if (line.is_call()) {
+            // A far call within the segment is shorter in two steps.
+            if (const auto callee = whole.callee(line); !callee || !is_near[*callee])
+                shorter.push_back(code("pushw %cs"));
+            line.mnemonic = "callw";
+        }
+        shorter.push_back(line);
+    }
+    caller.body = shorter;
+}
+
+} // namespace
+
+void shrink_frames(program& whole, bool is_one_segment) {
+    std::vector<bool> is_near;
+    for (const function& each : whole.functions)
+        is_near.push_back(is_one_segment && can_be_near(each));
+
+    for (std::size_t index = 0; index < whole.functions.size(); ++index) {
+        function& each = whole.functions[index];
+        // A global function's frame is what clears the upper half of EBP for all that it calls.
+        const bool may_shrink = each.has_frame() && !each.is_global;
+        if (is_near[index])
+            make_near(each);
+        if (may_shrink)
+            shrink_frame(each, is_near[index]);
+        if (is_one_segment)
+            shorten_calls(whole, each, is_near);
+    }
+}
+
+void share_prologues(program& whole) {
+    const std::vector prologue{code("pushw %bp"), code("movw %sp, %bp"), code("pushl %edi"), code("pushl %esi"),
+                               code("pushl %ebx")};
+    for (function& each : whole.functions) {
+        const auto found = std::ranges::search(each.body, prologue);
+        // Functions that call nothing are the ones that run most often.
+        if (!found.empty() && std::ranges::any_of(each.body, &instruction::is_call))
+            each.body.insert(each.body.erase(found.begin(), found.end()), code("callw shared_prologue"));
+    }
+    // BP holds the way back while the registers are saved.
+    whole.add_routine("shared_prologue",
+                      {code("xchgw %bp, (%esp)"), code("pushl %edi"), code("pushl %esi"), code("pushl %ebx"),
+                       code("pushw %bp"), code("leaw 14(%esp), %bp"), code("retw")});
+}
+
+} // namespace lvsqueeze
