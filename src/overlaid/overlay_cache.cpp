@@ -1,6 +1,5 @@
 #include "overlaid/overlay_cache.h"
 
-#include "pc/directory.h"
 #include "pc/far_block.h"
 #include "pc/file.h"
 #include "pc/process.h"
@@ -158,10 +157,7 @@ void start_overlays(failure_handler give_up) {
     cache.give_up = give_up;
     cache.program_segment = pc::current_psp() + psp_paragraphs;
 
-    // The name that DOS gives may count from the current directory, which will not stay the same.
-    runtime::path name;
-    if (!pc::own_program_path(name) || !pc::canonical_path(name.c_str(), cache.program_file) ||
-        !program_file_is_whole())
+    if (!pc::own_program_path(cache.program_file) || !program_file_is_whole())
         fail_to_read();
 
     cache.segment = allocate_cache();

@@ -73,6 +73,11 @@ bool canonical_path(const char* name, runtime::path& full_name) {
     return !values.carry();
 }
 
+void full_name_of_file(const char* name, runtime::path& full_name) {
+    if (!canonical_path(name, full_name) || !file_exists(full_name.c_str()))
+        full_name.assign(name);
+}
+
 file_search::file_search(const char* wildcard, runtime::flags<file_attribute> also) : previous_area(transfer_area()) {
     call_dos(set_transfer_area, address_of(&entry));
     found = !call_dos(find_first, address_of(wildcard), also.bits).carry();

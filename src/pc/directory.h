@@ -32,6 +32,10 @@ bool directory_exists(std::string_view directory);
 /// The name with its drive and whole directory. False when it is no valid path.
 [[nodiscard]] bool canonical_path(const char* name, runtime::path& full_name);
 
+/// The same for a file that exists. The name stays as it is where the full one does not lead to the file: the drivers
+/// of CD-ROMs and networks answer in forms of their own, and do not all take them back.
+void full_name_of_file(const char* name, runtime::path& full_name);
+
 enum class file_attribute : std::uint8_t { read_only = 0x01, directory = 0x10 };
 
 /// A walk over the directory entries that match a wildcard. Plain files always match; `also` admits more kinds.

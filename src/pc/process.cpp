@@ -1,5 +1,6 @@
 #include "pc/process.h"
 
+#include "pc/directory.h"
 #include "pc/interrupt.h"
 
 #include <algorithm>
@@ -77,7 +78,13 @@ bool own_program_path(runtime::path& name) {
     far_pointer at = far_at(environment_segment());
     while (peek16(at) != 0)
         at = at + 1;
-    return read_text(at + 4, name.buffer());
+    runtime::path as_typed;
+    if (!read_text(at + 4, as_typed.buffer()))
+        return false;
+
+    // That may count from the current directory, which will not stay the same.
+    full_name_of_file(as_typed.c_str(), name);
+    return true;
 }
 
 far_pointer interrupt_vector(std::uint8_t number) { return ask_dos_for_address(get_vector | number); }

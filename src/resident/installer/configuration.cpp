@@ -38,9 +38,10 @@ bool read_settings(const char* name) {
 
 /// Sets `config_path`.
 bool locate_config_file(const char* name) {
-    if (pc::file(name, pc::file_mode::read_denying_writers))
-        return pc::canonical_path(name, Data.config_path);
-    return program_file_path(name, Data.config_path);
+    if (!pc::file(name, pc::file_mode::read_denying_writers))
+        return program_file_path(name, Data.config_path);
+    pc::full_name_of_file(name, Data.config_path);
+    return true;
 }
 
 } // namespace

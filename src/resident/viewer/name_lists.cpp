@@ -20,7 +20,8 @@ std::uint16_t checksum_of(std::string_view text) {
 
 void list_file_walk::begin(const char* list_name) {
     list_line = 0;
-    if (!pc::canonical_path(list_name, Data.list_file) || !note_as_begun())
+    pc::full_name_of_file(list_name, Data.list_file);
+    if (!note_as_begun())
         end();
 }
 

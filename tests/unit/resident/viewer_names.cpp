@@ -15,6 +15,7 @@ using testing::IsEmpty;
 
 struct viewer_names : testing::Test {
     fake::dos dos;
+    std::string true_name_prefix;
     list_file_walk list;
 
     viewer_names() {
@@ -22,7 +23,7 @@ struct viewer_names : testing::Test {
         constexpr std::uint8_t get_true_name = 0x60;
         dos.functions[get_device_information] = [](pc::registers& call) { call.dx = 0; };
         dos.functions[get_true_name] = [this](pc::registers& call) {
-            const std::string name = dos.name_at(call.ds, call.si);
+            const std::string name = true_name_prefix + dos.name_at(call.ds, call.si);
             std::memcpy(dos.at(pc::far_at(call.es, call.di), name.size() + 1), name.c_str(), name.size() + 1);
         };
         Data = {};
@@ -85,6 +86,12 @@ TEST_F(viewer_names, in_a_list_end_at_a_blank_and_the_list_at_an_empty_line) {
     EXPECT_THAT(walk("B.LVL"), ElementsAre("ONE"));
     EXPECT_THAT(walk("C.LVL"), ElementsAre("ONE", "TWO"));
     EXPECT_THAT(walk("MISSING.LVL"), IsEmpty());
+}
+
+TEST_F(viewer_names, come_from_a_list_whose_full_name_dos_does_not_take_back) {
+    true_name_prefix = "\\\\D.\\A.\\";
+    dos.files["CD.LVL"] = "ONE\r\n";
+    EXPECT_THAT(walk("CD.LVL"), ElementsAre("ONE"));
 }
 
 TEST_F(viewer_names, of_lists_that_lead_back_to_themselves_come_once) {
