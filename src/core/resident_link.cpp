@@ -103,6 +103,13 @@ void tsr_suspend() {
     set_active(dos_hook, true);
 }
 
+pc::dos_error free_resident_memory() {
+    const std::uint16_t psp = tsr_block().psp;
+    if (const std::uint16_t kept_environment = pc::peek16(pc::far_at(psp, pc::psp_environment)))
+        pc::free_memory(kept_environment);
+    return pc::free_memory(psp);
+}
+
 template <typename Field> void push(const Field& field) { tsr_write(field, field); }
 
 /// The pop-up menu reads and flips the switch and the method together, so they must never disagree.
@@ -207,7 +214,7 @@ int tsr_remove() {
     std::ranges::for_each(switched_hooks, tsr_unhook_one);
     resident_request(request::release_ems);
     tsr_unhook_one(dos_hook);
-    const pc::dos_error error = link->owns_its_memory ? pc::free_memory(tsr_block().psp) : pc::dos_error::none;
+    const pc::dos_error error = link->owns_its_memory ? free_resident_memory() : pc::dos_error::none;
     link.reset();
     Data.install_state = install_state::not_installed;
     return int(error);

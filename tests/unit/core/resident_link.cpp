@@ -1,5 +1,6 @@
 #include "core/fixture.h"
 #include "core/view_requests.h"
+#include "pc/process.h"
 
 namespace core {
 namespace {
@@ -9,6 +10,7 @@ using testing::ElementsAre;
 
 constexpr std::uint16_t block_segment = 0x0900;
 constexpr std::uint16_t resident_psp = 0x0600;
+constexpr std::uint16_t resident_environment = 0x0500;
 constexpr pc::far_pointer bios_handler = pc::far_at(0xF000, 0x1234);
 constexpr pc::far_pointer foreign_handler = pc::far_at(0x0C00, 0x0100);
 constexpr std::array all_hooks{print_screen_hook, keyboard_hook, timer_hook, dos_hook, idle_hook};
@@ -27,6 +29,8 @@ protected:
             vectors[which.interrupt] = is_hooked ? pc::far_at(block_segment, which.interrupt) : bios_handler;
         }
         blocks[resident_psp] = 0x400;
+        blocks[resident_environment] = 0x10;
+        pc::poke16(pc::far_at(resident_psp, pc::psp_environment), resident_environment);
         functions[0x25] = [this](pc::registers& call) {
             vectors[pc::low_byte(call.ax)] = pc::far_at(call.ds, call.dx);
         };
@@ -106,7 +110,7 @@ TEST_F(resident_link, keeps_the_edited_settings_whether_or_not_a_removal_succeed
 
     vectors[0x16] = own_handler;
     EXPECT_EQ(tsr_remove(), 0);
-    EXPECT_FALSE(tsr_present() || blocks.contains(resident_psp));
+    EXPECT_FALSE(tsr_present() || blocks.contains(resident_psp) || blocks.contains(resident_environment));
     EXPECT_THAT(vectors, testing::Each(testing::Pair(testing::_, bios_handler)));
     EXPECT_EQ(Data.install_state, install_state::not_installed);
     EXPECT_EQ(Data.max_ems, 123);
