@@ -30,6 +30,8 @@ static_assert(sizeof(text_cell) == 2);
 struct cursor_shape {
     std::uint8_t last_line;
     std::uint8_t first_line;
+
+    constexpr bool operator==(const cursor_shape&) const = default;
 };
 
 std::uint8_t video_mode();

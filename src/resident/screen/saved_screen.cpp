@@ -40,14 +40,18 @@ void save_text_screen() {
     }
 }
 
+void show_page(std::uint8_t page) {
+    if (pc::active_page() != page)
+        pc::set_active_page(page);
+}
+
 /// A mode that is still in place is left alone, and with it the program's own font and its other pages.
 void restore_mode_and_rows() {
     if (reported_screen_mode() != screen.mode || current_screen_rows() != screen.rows)
         pc::set_video_mode(screen.mode);
     if (current_screen_rows() < screen.rows)
         screen.rows == medium_font_rows ? pc::load_medium_text_font() : pc::load_small_text_font();
-    if (pc::active_page() != screen.page)
-        pc::set_active_page(screen.page);
+    show_page(screen.page);
     if (pc::attributes_blink() != saved.blinking)
         pc::set_attributes_blink(saved.blinking);
 }
@@ -55,7 +59,10 @@ void restore_mode_and_rows() {
 void restore_text_screen() {
     restore_mode_and_rows();
     pc::set_cursor_position(screen.page, screen.cursor);
-    pc::set_cursor_shape(screen.cursor_shape);
+
+    // The BIOS does not always make the same of a shape: on an EGA with 43 rows the cursor would vanish.
+    if (pc::current_cursor_shape() != screen.cursor_shape)
+        pc::set_cursor_shape(screen.cursor_shape);
     const screen_buffer buffer;
     if (buffer)
         pc::far_copy(screen.page_address, buffer.text_page(), screen_buffer::text_page_bytes());
@@ -64,6 +71,8 @@ void restore_text_screen() {
 }
 
 bool save_graphics_screen() {
+    // The BIOS draws our boxes on the page that is on display, and only the first is kept.
+    show_page(0);
     const saved_ems_mapping mapping;
     if (mapping && Data.screen_save_buffer.area_kind == records::area_kind::ems && saved.graphics.keep_in_ems())
         return true;
@@ -99,8 +108,10 @@ saved_screen::saved_screen() {
 
 saved_screen::~saved_screen() {
     put_back();
-    if (--saved.save_depth == 0)
-        saved.graphics.release();
+    if (--saved.save_depth > 0)
+        return;
+    saved.graphics.release();
+    show_page(screen.page);
 }
 
 void saved_screen::put_back() {

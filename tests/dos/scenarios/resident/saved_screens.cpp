@@ -20,6 +20,7 @@ class screen_underneath : public resident_scenario_for<situation> {
 protected:
     void SetUp() override {
         put("CAT.PCX", to_pcx(cat));
+        put("ART\\DOG.PCX", "");
         boot_and_install({.adaptor = GetParam().adaptor, .ems = GetParam().ems},
                          [](auto& settings) { settings.general_options.clear(records::option::watch); });
         start("KEYS");
@@ -96,6 +97,27 @@ INSTANTIATE_TEST_SUITE_P(on, graphics_underneath,
                                          situation{"ega", adaptor::ega, true, 0x10},
                                          situation{"vga_16_colours", adaptor::vga, false, 0x12},
                                          situation{"vga_256_colours", adaptor::vga, true, 0x13}),
+                         [](const auto& instance) { return instance.param.name; });
+
+using graphics_pages = screen_underneath;
+
+TEST_P(graphics_pages, outlast_the_menu_and_a_change_of_directory) {
+    const auto show_page = [&](std::uint16_t page) {
+        video_call({.ax = std::uint16_t(0x0500 | page)});
+        wait_ticks(2);
+        return pixels();
+    };
+    video_call({.ax = 0x0900 | '#', .bx = 0x0002, .cx = 500});
+    video_call({.ax = 0x0900 | '*', .bx = 0x0103, .cx = 300});
+    const image first = show_page(0);
+    const image second = show_page(1);
+
+    press("Alt-Q", "f", "Enter", "Esc");
+    wait_for_picture(second);
+    EXPECT_EQ(difference(show_page(0), first), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(on, graphics_pages, testing::Values(situation{"vga", adaptor::vga, false, 0x0E}),
                          [](const auto& instance) { return instance.param.name; });
 
 using hercules_graphics = screen_underneath;
