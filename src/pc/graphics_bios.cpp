@@ -23,7 +23,7 @@ enum font : std::uint16_t { font_8x14 = 0x0200, font_8x8 = 0x0300, font_8x16 = 0
 reply call_video(unsigned ax, unsigned bx) { return call(service::video, ax, bx); }
 
 void call_with_table(function number, const void* table, unsigned count = 0) {
-    call_with_buffer(service::video, number, address_of(table), count);
+    call_with_buffer(service::video, number, address_of(table), packed(0, count));
 }
 
 } // namespace

@@ -23,8 +23,12 @@ far_pointer ask_dos_for_address(unsigned ax) {
     return far_at(answer.es, answer.bx);
 }
 
-[[gnu::noinline]] void call_with_buffer(service number, unsigned ax, far_pointer es_dx, unsigned cx) {
-    registers values{.ax = std::uint16_t(ax), .cx = std::uint16_t(cx), .dx = es_dx.offset, .es = es_dx.segment};
+[[gnu::noinline]] void call_with_buffer(service number, unsigned ax, far_pointer es_dx, std::uint32_t bx_cx) {
+    registers values{.ax = std::uint16_t(ax),
+                     .bx = std::uint16_t(bx_cx),
+                     .cx = std::uint16_t(bx_cx >> 16),
+                     .dx = es_dx.offset,
+                     .es = es_dx.segment};
     interrupt(number, values);
 }
 

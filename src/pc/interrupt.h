@@ -84,7 +84,7 @@ registers query(service number, unsigned ax, unsigned bx = 0);
 /// A DOS function that answers with an address in ES:BX.
 far_pointer ask_dos_for_address(unsigned ax);
 
-/// A function of the video BIOS or the mouse driver that takes an address in ES:DX.
-void call_with_buffer(service number, unsigned ax, far_pointer es_dx, unsigned cx = 0);
+/// A function of the video BIOS or the mouse driver that takes an address in ES:DX. `bx_cx` is `packed`.
+void call_with_buffer(service number, unsigned ax, far_pointer es_dx, std::uint32_t bx_cx);
 
 } // namespace pc

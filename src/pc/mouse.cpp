@@ -78,9 +78,11 @@ bool is_held(mouse_button button) { return call(service::mouse, get_position).bx
 
 unsigned mouse_state_size() { return may_be_called() ? call(service::mouse, get_state_size).bx : 0; }
 
-void save_mouse_state(far_pointer buffer) { call_with_buffer(service::mouse, save_state, buffer); }
+void save_mouse_state(far_pointer buffer, unsigned size) { call_with_buffer(service::mouse, save_state, buffer, size); }
 
-void restore_mouse_state(far_pointer buffer) { call_with_buffer(service::mouse, restore_state, buffer); }
+void restore_mouse_state(far_pointer buffer, unsigned size) {
+    call_with_buffer(service::mouse, restore_state, buffer, size);
+}
 
 cell_position mouse_cell() { return cell_in(query(service::mouse, get_position)); }
 

@@ -52,8 +52,10 @@ bool is_held(mouse_button button);
 
 /// The bytes in which the driver can hand out its whole state; 0 when there is no driver, or it is too old for that.
 unsigned mouse_state_size();
-void save_mouse_state(far_pointer buffer);
-void restore_mouse_state(far_pointer buffer);
+
+/// Many drivers want to be told that size again.
+void save_mouse_state(far_pointer buffer, unsigned size);
+void restore_mouse_state(far_pointer buffer, unsigned size);
 
 // What follows is for text screens.
 

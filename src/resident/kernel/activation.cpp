@@ -1,6 +1,7 @@
 #include "resident/kernel/activation.h"
 
 #include "graphics/picture.h"
+#include "pc/mouse.h"
 #include "pc/residency.h"
 #include "records/settings.h"
 #include "resident/actions.h"
@@ -48,6 +49,9 @@ void run(action work) {
     read_screen_state(current_screen_mode());
     graphics::set_ems_limit(Data.max_ems);
     const saved_mouse mouse;
+
+    // The program's own handler would draw its pointer on our screen, and keep our clicks for later.
+    const pc::borrowed_mouse mouse_events;
     work();
 }
 

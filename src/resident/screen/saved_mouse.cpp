@@ -6,26 +6,26 @@
 namespace resident {
 namespace {
 
-void with_room(unsigned state_size, void (*work)(pc::far_pointer room)) {
+void with_room(unsigned state_size, void (*work)(pc::far_pointer room, unsigned size)) {
     if (state_size == 0)
         return;
     const screen_buffer buffer;
     if (const pc::far_pointer room = buffer.mouse_room(state_size); !room.is_null())
-        work(room);
+        work(room, state_size);
 }
 
 } // namespace
 
 saved_mouse::saved_mouse() : state_size(pc::mouse_state_size()) {
-    with_room(state_size, [](pc::far_pointer room) {
+    with_room(state_size, [](pc::far_pointer room, unsigned size) {
         pc::hide_mouse_pointer();
-        pc::save_mouse_state(room);
+        pc::save_mouse_state(room, size);
     });
 }
 
 saved_mouse::~saved_mouse() {
-    with_room(state_size, [](pc::far_pointer room) {
-        pc::restore_mouse_state(room);
+    with_room(state_size, [](pc::far_pointer room, unsigned size) {
+        pc::restore_mouse_state(room, size);
         pc::show_mouse_pointer();
     });
 }

@@ -100,6 +100,7 @@ TEST_F(selection, keeps_its_clicks_from_the_program_that_owns_the_mouse) {
     move_mouse_to_pixel({20, 20});
     click();
     const text_screen before = view("CAT");
+    click();
     press("G");
     click();
     move_mouse_by(20, 10);
