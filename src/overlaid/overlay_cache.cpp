@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace overlaid {
@@ -146,11 +147,11 @@ extern "C" [[gnu::used]] void enter_overlay(stub_frame& frame) {
     frame = {start_of(callee.slot) + target.offset, pc::address_of_code(overlay_exit)};
 }
 
-/// Answers where to go on.
-extern "C" [[gnu::used]] pc::far_pointer leave_overlay() {
+/// Answers the far address to go on at.
+extern "C" [[gnu::used]] std::uint32_t leave_overlay() {
     --cache.depth;
     bring_back_innermost_overlay();
-    return cache.calls[cache.depth].return_address;
+    return std::bit_cast<std::uint32_t>(cache.calls[cache.depth].return_address);
 }
 
 void start_overlays(failure_handler give_up) {

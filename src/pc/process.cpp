@@ -36,7 +36,7 @@ bool read_text(far_pointer text, std::span<char> buffer) {
 
 bool defines(far_pointer entry, std::string_view name) {
     for (const char c : name) {
-        if (peek8(entry) != c)
+        if (char(peek8(entry)) != c)
             return false;
         entry = entry + 1;
     }

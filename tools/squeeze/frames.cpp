@@ -93,10 +93,10 @@ void share_prologues(program& whole) {
     const std::vector prologue{code("pushw %bp"), code("movw %sp, %bp"), code("pushl %edi"), code("pushl %esi"),
                                code("pushl %ebx")};
     for (function& each : whole.functions) {
-        const auto found = std::ranges::search(each.body, prologue);
+        const auto found = std::search(each.body.begin(), each.body.end(), prologue.begin(), prologue.end());
         // Functions that call nothing are the ones that run most often.
-        if (!found.empty() && std::ranges::any_of(each.body, &instruction::is_call))
-            each.body.insert(each.body.erase(found.begin(), found.end()), code("callw shared_prologue"));
+        if (found != each.body.end() && std::ranges::any_of(each.body, &instruction::is_call))
+            each.body.insert(each.body.erase(found, found + std::ssize(prologue)), code("callw shared_prologue"));
     }
     // BP holds the way back while the registers are saved.
     whole.add_routine("shared_prologue",

@@ -59,7 +59,7 @@ bool user_accepts(hot_key_entry key) {
                                               core::key_name(key)));
 }
 
-class hot_key_field : public forms::field {
+class hot_key_field final : public forms::field {
 public:
     /// Without an entry, which a full table cannot give, the field is protected.
     hot_key_field(forms::form& owner, int row, hot_key_entry* entry)
