@@ -2,11 +2,13 @@
 
 #include "forms/window.h"
 #include "pc/bios_data.h"
+#include "pc/graphics_bios.h"
 #include "pc/interrupt.h"
 #include "pc/keyboard.h"
 #include "pc/mouse.h"
 
 #include <algorithm>
+#include <array>
 
 namespace forms {
 namespace {
@@ -19,10 +21,14 @@ constexpr std::uint8_t last_standard_mode = 0x13;
 
 constexpr pc::cursor_shape invisible_cursor{.last_line = 0, .first_line = 0x20};
 
+/// The first three colours of a VGA: black, blue and green, each as its shares of red, green and blue.
+using first_colors = std::array<std::array<std::uint8_t, 3>, 3>;
+
 struct display_state {
     std::uint8_t found_mode;
     std::uint8_t mode;
     pc::cursor_shape found_cursor;
+    first_colors found_colors;
     pc::cell_position pointer; ///< where the mouse is put when the screen is taken
     pc::far_pointer cells;
     int rows;
@@ -53,7 +59,22 @@ std::uint8_t plain_text_mode() {
     return pc::peek16(pc::bios_data::crt_port) == mono_crt_port ? pc::mono_text_mode : pc::color_text_mode;
 }
 
+bool has_adjustable_colors() { return !is_monochrome() && pc::installed_video_bios() == pc::video_bios::vga; }
+
+void set_colors(const first_colors& colors) {
+    if (has_adjustable_colors())
+        pc::set_dac_colors(&colors, colors.size());
+}
+
+/// Dark gray can hardly be read on the standard green.
+void lighten_green() {
+    first_colors colors = screen.found_colors;
+    colors.back() = {38, 57, 38};
+    set_colors(colors);
+}
+
 void take_screen() {
+    lighten_green();
     screen.cells = pc::active_text_page();
     hide_cursor();
     screen.has_mouse = pc::reset_mouse();
@@ -72,6 +93,7 @@ void release_screen() {
     pc::far_fill16(screen.cells, pc::word_of(light_gray_on_black, ' '), screen.rows * screen.columns);
     pc::set_cursor_position(pc::active_page(), {0, 0});
     pc::set_cursor_shape(screen.found_cursor);
+    set_colors(screen.found_colors);
 }
 
 } // namespace
@@ -84,6 +106,8 @@ display::display() {
     screen.rows = bios_rows();
     screen.columns = bios_columns();
     screen.found_cursor = pc::current_cursor_shape();
+    if (has_adjustable_colors())
+        pc::read_dac_colors(&screen.found_colors, screen.found_colors.size());
     // Out of the way of the dialogs, in which it would look like a second cursor.
     screen.pointer = {std::uint8_t(screen.columns - 1), 0};
     take_screen();
@@ -122,6 +146,7 @@ void restore_display_mode() {
         pc::load_small_text_font();
     // An unusual height that some other font gave cannot be had again.
     screen.rows = bios_rows();
+    lighten_green();
 }
 
 attribute displayed_color(attribute color) {

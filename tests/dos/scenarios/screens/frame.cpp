@@ -50,6 +50,10 @@ TEST_P(frame, the_keyboard_walks_the_menus_and_nothing_stays_behind) {
     EXPECT_FALSE(shows("Utilities"));
     EXPECT_TRUE(cursor_visible());
     EXPECT_EQ(resources(), before);
+    constexpr address first_cell = 0xB8000;
+    constexpr std::uint16_t green_blank = 0x2020;
+    guest().poke(first_cell, green_blank);
+    wait_for_picture(image(8, 8, [](int, int) { return standard_colour(2); }));
 }
 
 TEST_P(frame, leaving_asks_about_changes_that_are_not_saved) {
