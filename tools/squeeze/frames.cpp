@@ -22,7 +22,13 @@ bool hides_its_arguments(const instruction& line) {
 }
 
 bool can_be_near(const function& each) {
-    return !each.is_exposed && each.has_frame() && std::ranges::none_of(each.body, hides_its_arguments);
+    const auto needs_frame = [](const instruction& line) {
+        return line.is_call() || line.mentions("ebp") || line.mentions("esp");
+    };
+    if (each.is_exposed)
+        return false;
+    return each.has_frame() ? std::ranges::none_of(each.body, hides_its_arguments)
+                            : std::ranges::none_of(each.body, needs_frame);
 }
 
 instruction code(std::string_view source) { return instruction::parse(source); }
