@@ -15,8 +15,9 @@ struct sample {
     picture (*draw)();
 };
 
+/// Fewest colours first, since a list ends at the first picture that the adaptor cannot show.
 constexpr sample samples[] = {
-    {"SUNSET.PCX", sunset}, {"SPHERES.PCX", spheres}, {"FRACTAL.PCX", fractal}, {"KNOT.PCX", knot}};
+    {"KNOT.PCX", knot}, {"SUNSET.PCX", sunset}, {"FRACTAL.PCX", fractal}, {"SPHERES.PCX", spheres}};
 
 void save(const std::filesystem::path& name, const std::string& bytes) {
     std::ofstream file(name, std::ios::binary);
