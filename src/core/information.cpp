@@ -4,6 +4,7 @@
 #include "core/file_names.h"
 #include "core/messages.h"
 #include "pc/aborts.h"
+#include "pc/console.h"
 #include "pc/keyboard.h"
 #include "records/pcx_header.h"
 #include "runtime/ascii.h"
@@ -26,7 +27,7 @@ public:
         if (pc::abort_requested)
             return;
         print("%s%s\n", start, name);
-        if (++lines % lines_per_page == 0)
+        if (++lines % lines_per_page == 0 && !pc::output_is_redirected())
             pause();
     }
 

@@ -7,6 +7,7 @@ namespace pc {
 namespace {
 
 constexpr std::uint16_t write_handle = 0x4000;
+constexpr std::uint16_t get_device_information = 0x4400;
 constexpr std::uint16_t standard_output = 1;
 
 void write(std::string_view text) {
@@ -23,6 +24,12 @@ void print(std::string_view text) {
         if (ends_line)
             write("\r\n");
     }
+}
+
+bool output_is_redirected() {
+    constexpr std::uint16_t console_device_bits = 0x82;
+    return (call(service::dos, get_device_information, standard_output).dx & console_device_bits) !=
+           console_device_bits;
 }
 
 void put_on_screen(char character) { call(service::fast_console, low_byte(character)); }

@@ -44,17 +44,17 @@ private:
 
     void take_the_tour() {
         press("Alt-V");
-        wait_for_sample("SUNSET", 640, 480);
-        keep("2_sunset");
+        wait_for_sample("KNOT", 640, 480);
+        keep("2_knot");
         press("v");
-        wait_for_sample("SPHERES", 320, 200);
-        keep("3_spheres");
+        wait_for_sample("SUNSET", 640, 480);
+        keep("3_sunset");
         press("v");
         wait_for_sample("FRACTAL", 640, 480);
         keep("4_fractal");
         press("v");
-        wait_for_sample("KNOT", 640, 480);
-        keep("5_knot");
+        wait_for_sample("SPHERES", 320, 200);
+        keep("5_spheres");
         press("Esc");
         wait_for("Welcome to Lumivant");
     }

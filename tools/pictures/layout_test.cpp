@@ -135,12 +135,12 @@ picture test_card(int colors) {
 std::string test_screen_file(int colors) {
     constexpr std::pair<std::string_view, std::string_view> keys[] = {
         {"M", "Move the picture's area"}, {"R", "Resize the picture's area"}, {"T", "Text on or off"},
-        {"L", "Move the text"},           {"C", "Next text colour"},          {"F", "Next font"},
+        {"L", "Move the text"},           {"C", "Next text color"},           {"F", "Next font"},
         {"X", "Solid or XOR text"},       {"F1", "All the viewer's keys"},    {"F3", "Keep the changes and return"},
         {"Esc", "Return without them"},
     };
     text_page page;
-    page.write(2, 1, "Layout test, " + std::to_string(colors) + " colours", 0x0E);
+    page.write(2, 1, "Layout test, " + std::to_string(colors) + " colors", 0x0E);
     int row = 3;
     for (const auto& [key, meaning] : keys) {
         page.write(2, row, key, 0x0F);

@@ -10,7 +10,10 @@
 namespace resident {
 
 void explain(const char* help_identifier) {
+    constexpr unsigned help_columns = 80;
     restore_text_mode();
+    if (current_screen_columns() < help_columns)
+        pc::set_video_mode(pc::color_text_mode);
     show_help(help_identifier);
     saved_screen::put_back();
 }

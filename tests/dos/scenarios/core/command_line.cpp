@@ -173,6 +173,7 @@ TEST_P(command_line, pauses_a_long_listing_and_gives_it_up_at_ctrl_c) {
     EXPECT_EQ(wait_for_exit(), 1);
     EXPECT_FALSE(shows("P55.PCC"));
     EXPECT_FALSE(exists("LUMIVANT.CFG"));
+    EXPECT_THAT(capture(program("/INIT /INFO *.PCC")).output, HasSubstr("P69.PCC")) << "no pause for a file";
 }
 
 TEST_P(command_line, sets_the_resolution_in_picture_headers) {

@@ -123,7 +123,9 @@ TEST_F(inspector, and_the_lists_suit_a_monochrome_screen_and_a_narrow_one) {
         look("inspector", "White on Black");
         press("Esc", "f");
         look("file_list", "fractal .pcx");
-        press("Esc");
+        press("F1");
+        look("help", "Change to the drive with that letter");
+        press("Esc", "Esc");
         wait_for_screen(underneath);
     }
 }
