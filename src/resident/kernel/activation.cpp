@@ -103,6 +103,9 @@ void activate_or_defer(action work, pending_action code) {
 }
 
 void run_pending_action() {
+    // A tick may have served it between a handler's look at the block and its taking the busy bit.
+    if (!block.pending)
+        return;
     block.pending = false;
     if (const action work = action_for(block.pending_action))
         run(work);

@@ -83,7 +83,7 @@ void act_on(hot_key_function function) {
 [[gnu::used]] void on_request(records::request what) {
     if (what == records::request::release_ems)
         release_ems_page();
-    else if (what == records::request::run_pending_action && block.pending)
+    else if (what == records::request::run_pending_action)
         run_pending_action();
 }
 
