@@ -161,7 +161,7 @@ private:
 
 } // namespace
 
-void edit_select_attributes(records::select_attributes& test) {
+void edit_attributes(records::select_attributes& test) {
     attribute_dialog form(select_style, test);
     if (!form.edit(form.working, test))
         return;
@@ -169,7 +169,7 @@ void edit_select_attributes(records::select_attributes& test) {
     close_empty_exclusion(test);
 }
 
-void edit_change_attributes(records::change_attributes& change) {
+void edit_attributes(records::change_attributes& change) {
     attribute_dialog form(change_style, change);
     if (form.edit(form.working, change))
         change = form.working;

@@ -7,9 +7,9 @@
 namespace screens {
 
 /// "Text Select Attributes".
-void edit_select_attributes(records::select_attributes& test);
+void edit_attributes(records::select_attributes& test);
 
 /// "Text Display Attributes".
-void edit_change_attributes(records::change_attributes& change);
+void edit_attributes(records::change_attributes& change);
 
 } // namespace screens

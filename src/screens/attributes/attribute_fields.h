@@ -1,36 +1,34 @@
 #pragma once
 
 #include "forms/field.h"
-#include "records/cells.h"
+#include "screens/attributes/attribute_dialogs.h"
+#include "screens/attributes/attribute_parts.h"
 
 namespace screens {
 
-/// A test of text attributes, in words. Space opens the dialog "Text Select Attributes" on it.
-class select_attributes_field : public forms::field {
+/// A test or a change of text attributes, in words. Space opens the dialog that edits it.
+template <typename Record> class attributes_field final : public forms::field {
 public:
-    select_attributes_field(forms::field_group& group, forms::area place, records::select_attributes& variable,
-                            forms::traits traits = {});
+    attributes_field(forms::field_group& group, forms::area place, Record& variable, forms::traits traits = {})
+        : field(group, place, "Hit space to change attributes", traits), variable(variable) {
+        this->traits.set(forms::trait::steps_sideways);
+    }
 
-    forms::field_text text() const override;
+    forms::field_text text() const override { return forms::field_text(describe_attributes(variable)); }
     std::optional<pc::cell_position> cursor() const override { return std::nullopt; }
-    void handle(forms::form& owner, const forms::event& input) override;
+
+    void handle(forms::form& /*owner*/, const forms::event& input) override {
+        if (input.activates())
+            edit_attributes(variable);
+        else
+            forms::beep();
+    }
 
 private:
-    records::select_attributes& variable;
+    Record& variable;
 };
 
-/// A change of text attributes, in words. Space opens the dialog "Text Display Attributes" on it.
-class change_attributes_field : public forms::field {
-public:
-    change_attributes_field(forms::field_group& group, forms::area place, records::change_attributes& variable,
-                            forms::traits traits = {});
-
-    forms::field_text text() const override;
-    std::optional<pc::cell_position> cursor() const override { return std::nullopt; }
-    void handle(forms::form& owner, const forms::event& input) override;
-
-private:
-    records::change_attributes& variable;
-};
+using select_attributes_field = attributes_field<records::select_attributes>;
+using change_attributes_field = attributes_field<records::change_attributes>;
 
 } // namespace screens

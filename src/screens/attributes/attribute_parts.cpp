@@ -89,7 +89,7 @@ void choose(change_attributes& change, attribute_part part, part_choice choice) 
 
 void close_empty_exclusion(select_attributes& test) {
     if (test.not_mask == 0)
-        test.not_value = 0xFF;
+        test.not_value = records::any_attribute.not_value;
 }
 
 attribute_words describe_attributes(const select_attributes& test) {

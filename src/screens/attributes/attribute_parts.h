@@ -38,7 +38,7 @@ part_choice choice_in(const records::change_attributes& change, attribute_part p
 void choose(records::select_attributes& test, attribute_part part, part_choice choice);
 void choose(records::change_attributes& change, attribute_part part, part_choice choice);
 
-/// Makes a test that excludes nothing refuse nothing.
+/// Under an empty mask every attribute is 0, so a test that excludes nothing must exclude some other value.
 void close_empty_exclusion(records::select_attributes& test);
 
 using attribute_words = runtime::fixed_text<52>;

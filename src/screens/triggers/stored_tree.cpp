@@ -1,5 +1,7 @@
 #include "screens/triggers/stored_tree.h"
 
+#include "screens/attributes/attribute_parts.h"
+
 #include <algorithm>
 
 namespace screens {
@@ -87,11 +89,9 @@ void store_location(const string_entry& entry, watch_item& item) {
     item.key.y = store_offset(entry.name_row, on_screen ? rows.screen : rows.string, rows.cursor, item);
 }
 
-/// Under an empty mask every attribute is 0, so a test that excludes nothing must exclude some other value.
 void store_test(const select_attributes& test, select_attributes& stored) {
     stored = test;
-    if (test.not_mask == 0)
-        stored.not_value = any_attribute.not_value;
+    close_empty_exclusion(stored);
 }
 
 void store_string(const string_entry& entry, watch_item& item) {
