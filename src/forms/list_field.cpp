@@ -141,4 +141,12 @@ void list_field::paint_row(pen ink, const palette& colors, int index, bool is_cu
     write_aligned(ink, rows().width, row_text(index));
 }
 
+std::optional<int> choose_row(form& owner, list_field& list, int start) {
+    owner.is_pop_up = list.is_menu = true;
+    list.select(start);
+    if (owner.run() != result::chosen || !owner.is_on(list))
+        return std::nullopt;
+    return list.selected();
+}
+
 } // namespace forms

@@ -68,4 +68,7 @@ private:
     bool select_by_letter(char letter);
 };
 
+/// Runs the list's form as a pop-up menu, from row `start`. Gives the row that is chosen.
+std::optional<int> choose_row(form& owner, list_field& list, int start);
+
 } // namespace forms

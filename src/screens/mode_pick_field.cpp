@@ -37,9 +37,7 @@ class mode_list : public forms::list_field {
 public:
     mode_list(forms::form& owner, int room)
         : list_field(owner, {3, 0, list_width, std::min<int>(video().mode_count, room)},
-                     video().mode_count > room ? forms::list_frame::scroll_bar : forms::list_frame::none) {
-        is_menu = true;
-    }
+                     video().mode_count > room ? forms::list_frame::scroll_bar : forms::list_frame::none) {}
 
     int count() const override { return video().mode_count; }
 
@@ -54,13 +52,13 @@ public:
 const records::video_mode_info* pick_mode(std::uint8_t present) {
     const auto title = adaptor_title();
     dialog form("Supported Video Modes", chapter::none, headings, panel::second);
-    form.is_pop_up = true;
     forms::caption adaptor(form, {0, 0, list_width}, title.c_str(), forms::trait::centered);
     mode_list modes(form, forms::display_rows() - rows_around_list);
     forms::caption footnote(form, {modes.place.bottom() + 1, 0}, "* Lumivant specific mode");
-    if (const records::video_mode_info* mode = video().find_mode_info(present))
-        modes.select(int(mode - video().mode_info.data()));
-    return form.run() == result::chosen ? &video().mode_info[modes.selected()] : nullptr;
+    const records::video_mode_info* const first = video().mode_info.data();
+    const records::video_mode_info* const start = video().find_mode_info(present);
+    const std::optional<int> row = forms::choose_row(form, modes, start != nullptr ? int(start - first) : 0);
+    return row ? first + *row : nullptr;
 }
 
 } // namespace

@@ -36,9 +36,7 @@ public:
               owner,
               {4, 0, summary_width, std::min<int>(video.mode_map_count, forms::display_rows() - rows_around_summary)},
               forms::list_frame::scroll_bar),
-          video(video) {
-        is_menu = true;
-    }
+          video(video) {}
 
     int count() const override { return video.mode_map_count; }
 
@@ -88,9 +86,7 @@ public:
         : list_field(owner, {0, 1, records::layout_set_name::capacity, std::min(groups.size(), room)},
                      groups.size() > room ? forms::list_frame::scroll_bar : forms::list_frame::none,
                      "Enter/click selects"),
-          groups(groups) {
-        is_menu = true;
-    }
+          groups(groups) {}
 
     int count() const override { return groups.size(); }
     forms::field_text row_text(int index) const override { return forms::field_text(groups.name(index)); }
@@ -99,20 +95,12 @@ private:
     const layout_groups& groups;
 };
 
-std::optional<int> choose_row(forms::form& form, forms::list_field& list, int start) {
-    form.is_pop_up = true;
-    list.select(start);
-    if (form.run() != result::chosen || !form.is_on(list))
-        return std::nullopt;
-    return list.selected();
-}
-
 } // namespace
 
 std::optional<int> list_layouts(const video_options& video, int start) {
     dialog form("", chapter::none, summary_headings, panel::second);
     summary_list layouts(form, video);
-    return choose_row(form, layouts, start);
+    return forms::choose_row(form, layouts, start);
 }
 
 const layout_record* pick_layout_group(const video_options& video, std::string_view search) {
@@ -120,7 +108,7 @@ const layout_record* pick_layout_group(const video_options& video, std::string_v
     dialog form("Layout Groups", chapter::none, {}, panel::second);
     group_list names(form, groups, forms::display_rows() - rows_around_groups);
     form.resize(names.place.right() + 1, names.place.bottom());
-    const std::optional<int> chosen = choose_row(form, names, groups.find(search));
+    const std::optional<int> chosen = forms::choose_row(form, names, groups.find(search));
     return chosen ? groups[*chosen] : nullptr;
 }
 
