@@ -241,10 +241,8 @@ bool form::move_cursor(field* target, result reason) {
 }
 
 void form::enter_field(std::optional<direction> way) {
-    if (current_field == nullptr)
-        return;
-    current_field->enter(*this, way);
-    entered(*current_field);
+    if (current_field != nullptr)
+        current_field->enter(*this, way);
 }
 
 bool form::leave_field(result reason) {

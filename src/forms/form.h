@@ -66,8 +66,6 @@ protected:
     /// Sees every key and click first. True when nothing more is to happen.
     virtual bool intercept(const event& /*input*/) { return false; }
 
-    virtual void entered(field& /*current*/) {}
-
     /// The current field has had a key or a click of its own, so its variable may have changed.
     virtual void handled(field& /*current*/) {}
 

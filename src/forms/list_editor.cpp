@@ -29,7 +29,8 @@ std::optional<direction> ask_insert_position(const palette& colors) {
 
 basic_list_editor::basic_list_editor(field_group& group, area rows, const char* prompt, void* edited,
                                      std::size_t row_size)
-    : scrolling_field(group, rows, list_frame::scroll_bar, prompt), store(row_size), edited(edited) {
+    : scrolling_field(group, rows, list_frame::scroll_bar, prompt), store(row_size), edited(edited),
+      own_prompt(prompt) {
     // This only makes the first row exist; a failure leaves the editor false.
     (void)store.insert(0, edited);
 }
@@ -73,6 +74,7 @@ void basic_list_editor::enter(form& owner, std::optional<direction> /*way*/) { e
 
 void basic_list_editor::enter_cell(form& owner, field* target) {
     cell = target;
+    prompt = *cell->prompt != '\0' ? cell->prompt : own_prompt;
     cell->enter(owner, std::nullopt);
 }
 

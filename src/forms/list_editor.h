@@ -42,6 +42,7 @@ private:
 
     row_store store;
     void* edited;
+    const char* own_prompt; ///< for the columns that have none
     field* cell = nullptr;
     bool is_filled = false;
 };

@@ -61,7 +61,10 @@ template <typename... Arguments> bool refuse(runtime::pattern<Arguments...> text
 
 class paths_dialog : public dialog {
 public:
-    paths_dialog() : dialog("Directory Paths", chapter::directory_paths, labels) {}
+    paths_dialog() : dialog("Directory Paths", chapter::directory_paths, labels) {
+        directories.help_chapter = chapter::picture_directories;
+        suffixes.help_chapter = chapter::suffixes;
+    }
 
     /// False when DOS has no memory for the lists.
     bool load() {
@@ -74,14 +77,7 @@ public:
         return has_room;
     }
 
-    bool has_changes() {
-        path_list joined;
-        bool differs = !join_path_list(joined) || joined != Data.image_path || grab_dir != Data.grab_dir ||
-                       suffixes.row_count() != Data.suffix_count;
-        for (int row = 0; row < suffixes.row_count() && !differs; ++row)
-            differs = suffixes[row] != row_of(Data.suffix[row]);
-        return differs;
-    }
+    bool has_changes() { return directories_differ() || grab_dir != Data.grab_dir || suffixes_differ(); }
 
     void store_all() {
         join_path_list(Data.image_path);
@@ -100,6 +96,18 @@ private:
             if ((row > 0 && !joined.append(';')) || !joined.append(directories[row]))
                 return false;
         return true;
+    }
+
+    bool directories_differ() {
+        path_list joined;
+        return !join_path_list(joined) || joined != Data.image_path;
+    }
+
+    bool suffixes_differ() {
+        bool differs = suffixes.row_count() != Data.suffix_count;
+        for (int row = 0; row < suffixes.row_count() && !differs; ++row)
+            differs = suffixes[row] != row_of(Data.suffix[row]);
+        return differs;
     }
 
     bool check_directory(int row) {
@@ -136,20 +144,29 @@ private:
         return list.row_count() > 0 || refuse("This field must contain at least one entry!");
     }
 
-    void entered(forms::field& current) override {
-        help_chapter = &current == &directories ? chapter::picture_directories
-                       : &current == &suffixes  ? chapter::suffixes
-                                                : chapter::directory_paths;
+    bool check(const forms::field& part) {
+        if (&part == &directories)
+            return check_directory_list();
+        if (&part == &suffixes)
+            return check_suffix_list();
+        return &part != &grab || exists(grab_dir) || refuse("Grab directory does not exist");
     }
 
-    bool may_leave(forms::field& current, result reason) override {
-        if (reason == result::cancel)
+    /// Takes the cursor to a changed part that fails its check.
+    bool is_sound(forms::field& part, bool is_changed) {
+        if (!is_changed || check(part))
             return true;
-        if (&current == &directories)
-            return check_directory_list();
-        if (&current == &suffixes)
-            return check_suffix_list();
-        return &current != &grab || exists(grab_dir) || refuse("Grab directory does not exist");
+        go_to(part);
+        return false;
+    }
+
+    bool may_leave(forms::field& current, result reason) override { return reason == result::cancel || check(current); }
+
+    /// A part that the cursor left for CANCEL has had no check yet.
+    bool may_end(result reason) override {
+        return reason != result::ok ||
+               (is_sound(directories, directories_differ()) && is_sound(grab, grab_dir != Data.grab_dir) &&
+                is_sound(suffixes, suffixes_differ()));
     }
 
     decltype(Data.grab_dir) grab_dir = Data.grab_dir;
@@ -157,7 +174,7 @@ private:
     forms::list_editor<path_list> directories{*this, {5, 1, 39, 3}, list_prompt};
     forms::text_field directory{directories, {0, 0, 39}, directories.row.buffer(), "", forms::trait::upper_case};
     forms::text_field grab{*this, {10, 19, 21}, grab_dir.buffer(), "e.g. C:\\PICS\\GRABBED", forms::trait::upper_case};
-    forms::list_editor<suffix_row> suffixes{*this, {13, 8, 25, 4}, list_prompt};
+    forms::list_editor<suffix_row> suffixes{*this, {13, 12, 25, 4}, list_prompt};
     forms::text_field letters{suffixes, {0, 0, 3}, suffixes.row.letters.buffer(), "", forms::trait::upper_case};
     forms::pick_field kind{suffixes, {0, 6, 19}, suffixes.row.kind, "Grabbed Text Screen,PCX Image,List of Names"};
     forms::button ok{*this, {18, 12}, "OK", result::ok};

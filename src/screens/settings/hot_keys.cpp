@@ -36,7 +36,7 @@ constexpr forms::label capture_request[] = {
 /// The entry with the key that the user presses in place of its own; nothing after Esc.
 std::optional<hot_key_entry> capture_key(hot_key_entry entry, forms::area dialog_frame) {
     forms::form request(palette_of(Data.color_scheme.messages), capture_request);
-    request.move_to(std::max(dialog_frame.row - 1, 0), std::max(dialog_frame.column - 14, 0));
+    request.move_to(dialog_frame.row - 1, dialog_frame.column - 14);
     request.open();
     forms::hide_cursor();
     do {
@@ -63,7 +63,8 @@ class hot_key_field final : public forms::field {
 public:
     /// Without an entry, which a full table cannot give, the field is protected.
     hot_key_field(forms::form& owner, int row, hot_key_entry* entry)
-        : field(owner, {row, 19, 20}, "SPACE to change hotkey, DEL to delete"), entry(entry) {
+        : field(owner, {row, 19, 20}, "SPACE to change hotkey, DEL to delete", forms::trait::steps_sideways),
+          entry(entry) {
         protect(entry == nullptr);
     }
 

@@ -130,7 +130,10 @@ TEST_P(settings_dialogs, directory_paths_refuses_what_cannot_be_used_or_stored) 
         wait_for(complaint);
         press("Enter", "Down", "Up");
     }
-    press("GrayMinus");
+    type(".\\.\\.");
+    press("Alt-C", "Alt-O", "Enter");
+    EXPECT_TRUE(shows("128")) << "the way to CANCEL is no way round the checks";
+    press("Enter", "GrayMinus");
     click("PCC");
     type("pc");
     press("Esc");
@@ -140,6 +143,54 @@ TEST_P(settings_dialogs, directory_paths_refuses_what_cannot_be_used_or_stored) 
     EXPECT_STREQ(stored.image_path.c_str(), settings.image_path.c_str());
     EXPECT_EQ(std::tuple(stored.suffix_count, stored.suffix[1].suffix_letters),
               std::tuple(4, std::array{'P', 'C', '\0'}));
+}
+
+TEST_P(settings_dialogs, each_form_has_help_asks_before_it_drops_a_change_and_keeps_all_on_a_plain_ok) {
+    struct form {
+        std::string_view item;
+        std::string_view change;
+        std::string_view help_title;
+    };
+    constexpr form forms[] = {
+        {"Colors", "f", "Color Settings"},
+        {"Layouts", "x", "Layout Set"},
+        {"Triggers", "x", "Trigger Group"},
+        {"Errors & warnings", " ", "Errors & Warnings"},
+        {"Graphics hardware", " c\n", "Graphics Hardware"},
+        {"Keys", " xy", "TSR Hot Key Assignments"},
+        {"Files", "x", "Picture Directories"},
+        {"Memory usage", " ", "Memory Utilization"},
+        {"Printer setup", " d\n", "Printer Setup"},
+        {"Watch settings", " ", "Watch Settings"},
+    };
+    boot({.adaptor = adaptor::hercules});
+    settings_body before = default_settings();
+    open_screens();
+    for (const auto& [item, change, help_title] : forms) {
+        SCOPED_TRACE(item);
+        choose("Edit", item);
+        screenshot("mono_" + std::string(item.substr(0, item.find(' '))));
+        press("F1");
+        EXPECT_THAT(screen().line(2), HasSubstr(help_title));
+        press("Esc");
+        type(change);
+        press("Esc");
+        ASSERT_TRUE(shows(cancel_question));
+        press("Y");
+    }
+    press("Esc", "Esc");
+    EXPECT_EQ(wait_for_exit(), 0) << "nothing has changed, so nothing is asked";
+
+    open_screens();
+    for (const form& each : forms) {
+        choose("Edit", each.item);
+        press("F3");
+    }
+    const settings_body after = save_settings();
+    before.global_options.video.display_memory = 256; // what the form stores for any card but a VGA
+    const std::span stored = std::as_bytes(std::span(&after, 1));
+    const auto first_change = std::ranges::mismatch(stored, std::as_bytes(std::span(&before, 1))).in1;
+    EXPECT_EQ(first_change - stored.begin(), std::ssize(stored));
 }
 
 RUN_WITH_BOTH_PROGRAMS(settings_dialogs);
