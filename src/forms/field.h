@@ -70,6 +70,7 @@ public:
     area place;
     forms::traits traits;
     result outcome = result::none; ///< what Enter or a click on it ends the form with
+    attribute own_color = 0;       ///< see `set_color`
     const char* prompt;
 
     void protect(bool on = true) { traits.set(trait::is_protected, on); }
@@ -112,7 +113,6 @@ protected:
 
 private:
     field* next = nullptr;
-    attribute own_color = 0;
 };
 
 /// The first character of a text that is not a blank, as a capital; zero when there is none.

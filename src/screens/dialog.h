@@ -19,6 +19,10 @@ namespace screens {
 
 using forms::result;
 
+// Places on the largest text screen that the settings allow for.
+constexpr forms::range text_columns{1, 132};
+constexpr forms::range text_rows{1, 100};
+
 /// A form in the colours of the settings. Its fields are bound to a working copy, which the owner stores after OK.
 class dialog : public forms::form {
 public:

@@ -30,7 +30,7 @@ constexpr forms::menu_entry file_items[] = {
 
 constexpr forms::menu_entry edit_items[] = {
     {"Colors", edit_colors},
-    {"Layouts", cmd_layouts},
+    {"Layouts", edit_layout_set},
     {"Triggers", edit_triggers},
     {"Errors & warnings", edit_errors_warnings},
     {"Graphics hardware", edit_graphics_hardware},

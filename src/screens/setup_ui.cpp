@@ -101,6 +101,6 @@ void update_install_items() {
     running->bar.enable(cmd_uninstall_tsr, stays_resident());
 }
 
-void note_settings_saved() { running->saved.renew(); }
+void note_settings_saved() { running->saved.renew_settings(); }
 
 } // namespace screens

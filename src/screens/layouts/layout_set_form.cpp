@@ -3,6 +3,7 @@
 #include "core/layouts.h"
 #include "screens/attributes/attribute_fields.h"
 #include "screens/dialog.h"
+#include "screens/far_backup.h"
 #include "screens/layouts/layout_lists.h"
 #include "screens/layouts/layout_values.h"
 #include "screens/layouts/sample_screen.h"
@@ -38,8 +39,6 @@ constexpr forms::label labels[] = {
 // clang-format on
 
 constexpr forms::range percentages{0, hundred_percent};
-constexpr forms::range text_columns{1, 132};
-constexpr forms::range text_rows{1, 100};
 
 /// As far as a signed byte holds them.
 constexpr forms::range column_offsets{INT8_MIN, INT8_MAX};
@@ -50,10 +49,6 @@ const char* font_choices(adaptor_kind adaptor, int own_font) {
     if (adaptor == adaptor_kind::vga || own_font == 2)
         return "8x8,8x14,8x16";
     return adaptor == adaptor_kind::ega || own_font == 1 ? "8x8,8x14" : "8x8";
-}
-
-template <typename Record> bool differ(const Record& one, const Record& other) {
-    return std::memcmp(&one, &other, sizeof one) != 0;
 }
 
 /// A number that the video mode decides.
@@ -67,9 +62,9 @@ public:
 
 class layout_set_form final : public dialog {
 public:
-    explicit layout_set_form(video_options& original);
+    layout_set_form();
 
-    void edit_table();
+    void edit_table(const far_backup& before);
 
 private:
     void handled(forms::field& current) override;
@@ -84,8 +79,8 @@ private:
     void add_new_layout();
     void delete_layout();
 
-    video_options& original;
-    video_options working;
+    video_options& working = Data.global_options.video;
+    const bool was_empty = working.mode_map_count == 0;
     int shown = 0;
     layout_values values{};
     runtime::fixed_text<16> heading;
@@ -141,33 +136,31 @@ private:
     // clang-format on
 };
 
-layout_set_form::layout_set_form(video_options& original)
-    : dialog("", chapter::layouts, labels), original(original), working(original) {
+layout_set_form::layout_set_form() : dialog("", chapter::layouts, labels) {
     title = heading.c_str();
     text_just.unlisted = "N/A";
-    if (count() == 0)
+    if (was_empty)
         append(core::new_layout());
     show_layout(0);
 }
 
-void layout_set_form::edit_table() {
+void layout_set_form::edit_table(const far_backup& before) {
     for (;;) {
         const result reason = run();
         store_layout_fields(values, layout());
-        const bool has_changes = differ(working, original) && !has_only_stand_in();
-        if (reason == result::ok && has_changes)
-            original = working;
+        const bool is_still_empty = has_only_stand_in();
         if (reason == result::ok)
-            return core::sort_layouts(original);
-        if (reason == result::cancel && may_cancel(has_changes))
-            return;
+            return is_still_empty ? before.restore() : core::sort_layouts(working);
+        if (reason == result::cancel && may_cancel(!is_still_empty && before.differs()))
+            return before.restore();
         act_on(reason);
     }
 }
 
 /// An empty table is shown with one new layout, which counts only once it has been changed.
 bool layout_set_form::has_only_stand_in() const {
-    return original.mode_map_count == 0 && count() == 1 && !differ(working.mode_map[0], core::new_layout());
+    const layout_record fresh = core::new_layout();
+    return was_empty && count() == 1 && std::memcmp(working.mode_map.data(), &fresh, sizeof fresh) == 0;
 }
 
 void layout_set_form::handled(forms::field& current) {
@@ -226,8 +219,11 @@ void layout_set_form::delete_layout() {
 
 } // namespace
 
-void edit_layout_set(video_options& video) { layout_set_form(video).edit_table(); }
-
-void cmd_layouts() { edit_layout_set(Data.global_options.video); }
+void edit_layout_set() {
+    const far_backup before(Data.global_options.video);
+    if (!before)
+        return report_no_memory();
+    layout_set_form().edit_table(before);
+}
 
 } // namespace screens

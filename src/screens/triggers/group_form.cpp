@@ -7,7 +7,6 @@
 #include "screens/triggers/stored_tree.h"
 #include "screens/triggers/string_form.h"
 
-#include <cstring>
 #include <optional>
 
 namespace screens {
@@ -86,7 +85,7 @@ private:
     void edit_member(int member, bool is_new);
 
     forms::text_field name{*this, {1, 17, 23}, edited.group.id_name.buffer()};
-    layout_name_field layout{*this, {2, 17, 23}, edited.layout_name, workspace.layouts};
+    layout_name_field layout{*this, {2, 17, 23}, edited.layout_name};
     forms::choice_field operation{*this, {4, 10, 3}, edited.group.needs_all, "ANY,ALL"};
     member_list list{*this, workspace.tree, node};
     forms::check_field beep{*this, {13, 3}, {edited.actions, trigger_action::beep}};
@@ -109,8 +108,7 @@ void group_form::cascade(int depth) {
 }
 
 bool group_form::has_other_changes() const {
-    return std::memcmp(&workspace.layouts, &Data.global_options.video, sizeof workspace.layouts) != 0 ||
-           (node == trigger_tree::root && workspace.pacing != watch_pacing{});
+    return workspace.kept_layouts.differs() || (node == trigger_tree::root && workspace.pacing != watch_pacing{});
 }
 
 void group_form::act_on(result reason) {
@@ -144,7 +142,7 @@ void group_form::edit_member(int member, bool is_new) {
 result edit_group(trigger_workspace& workspace, int node, bool is_new) {
     const result reason = group_form(workspace, node).edit_node(is_new);
     if (reason == result::ok)
-        Data.global_options.video = workspace.layouts;
+        workspace.kept_layouts.renew();
     return reason;
 }
 
@@ -152,9 +150,11 @@ result edit_group(trigger_workspace& workspace, int node, bool is_new) {
 
 void edit_triggers() {
     trigger_workspace workspace;
+    if (!workspace.kept_layouts)
+        return report_no_memory();
     convert_from_common(Data.watch_options, workspace.tree);
     if (edit_group(workspace, trigger_tree::root, false) != result::ok)
-        return;
+        return workspace.kept_layouts.restore();
     convert_to_common(workspace.tree, Data.watch_options);
     workspace.pacing.store();
 }

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "screens/dialog.h"
+#include "screens/far_backup.h"
 #include "screens/triggers/saved_branch.h"
 #include "screens/triggers/trigger_tree.h"
 #include "screens/triggers/watch_settings.h"
 
 namespace screens {
 
-/// What the forms of the trigger editor work on. The settings get the tree and the pacing with the root's OK, and the
-/// layouts with that of any group.
+/// What the forms of the trigger editor work on. The settings get the tree and the pacing with the root's OK. Their
+/// layouts are edited in place, and go back in the end to what they were at the last OK of any group.
 struct trigger_workspace {
     trigger_tree tree;
     branch_stack saved;
     watch_pacing pacing;
-    records::video_options layouts = Data.global_options.video;
+    far_backup kept_layouts{Data.global_options.video};
 };
 
 /// What the forms of a group and of a watch string have in common. Their fields are bound to the tree itself.

@@ -49,8 +49,6 @@ constexpr char second_phrases[] = "begin relative to the string,end relative to 
                                   "are located relative to the string,"
                                   "begin at screen location,end at screen location,are located at screen location";
 
-constexpr forms::range columns{1, 132};
-constexpr forms::range rows{1, 100};
 constexpr char offset_prompt[] = "Enter number or C for CURSOR";
 static_assert(string_entry::at_cursor == forms::offset_field::at_cursor);
 
@@ -93,10 +91,10 @@ private:
 
     forms::text_field string{*this, {1, 23, 18}, entry.string.buffer()};
     select_attributes_field attributes{*this, {4, 1, 39}, entry.trigger_attributes};
-    forms::number_field scol{*this, {6, 23, 4}, entry.scol, columns, "Enter column to start watch"};
-    forms::number_field ecol{*this, {6, 31, 4}, entry.ecol, columns, "Enter column to stop watch"};
-    forms::number_field srow{*this, {7, 24, 3}, entry.srow, rows, "Enter row to start watch"};
-    forms::number_field erow{*this, {7, 32, 3}, entry.erow, rows, "Enter row to stop watch"};
+    forms::number_field scol{*this, {6, 23, 4}, entry.scol, text_columns, "Enter column to start watch"};
+    forms::number_field ecol{*this, {6, 31, 4}, entry.ecol, text_columns, "Enter column to stop watch"};
+    forms::number_field srow{*this, {7, 24, 3}, entry.srow, text_rows, "Enter row to start watch"};
+    forms::number_field erow{*this, {7, 32, 3}, entry.erow, text_rows, "Enter row to stop watch"};
     forms::check_field ignore_case{*this, {11, 1}, entry.ignore_case};
     forms::check_field beep{*this, {12, 1}, {edited.actions, trigger_action::beep}};
     forms::check_field auto_view{*this, {13, 1}, {edited.actions, trigger_action::auto_view}};
@@ -112,7 +110,7 @@ private:
     forms::text_field delimiters{*this, {11, 57, 15}, entry.term_chars.buffer()};
     forms::text_field ignored{*this, {12, 57, max_skip_chars}, entry.skip_chars.buffer().first(max_skip_chars + 1)};
     change_attributes_field highlight{*this, {15, 42, 35}, entry.key_change, trait::centered};
-    layout_name_field layout{*this, {17, 55, 22}, edited.layout_name, workspace.layouts};
+    layout_name_field layout{*this, {17, 55, 22}, edited.layout_name};
 
     forms::button ok{*this, {17, 3}, " OK ", result::ok};
     forms::button cancel{*this, {17, 10}, "CANCEL", result::cancel};
