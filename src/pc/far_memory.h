@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -19,7 +20,7 @@ struct far_pointer {
     /// Moves within the segment: the offset wraps.
     constexpr far_pointer operator+(unsigned bytes) const { return {std::uint16_t(offset + bytes), segment}; }
 
-    constexpr bool is_null() const { return offset == 0 && segment == 0; }
+    constexpr bool is_null() const { return std::bit_cast<std::uint32_t>(*this) == 0; }
     constexpr bool operator==(const far_pointer&) const = default;
 };
 static_assert(sizeof(far_pointer) == 4);

@@ -3,42 +3,56 @@
 #include "pc/far_memory.h"
 #include "pc/ports.h"
 
-// Far accesses go through FS, which compiled code never uses. An operand in BX, SI or DI spares an address prefix.
+#include <bit>
+
+// A far pointer travels in one register, and the stack takes it apart or puts it together in less code than shifts do.
+// Far accesses go through FS, which compiled code never uses.
 
 namespace pc {
 
-far_pointer address_of(const void* object) {
+[[gnu::noinline]] far_pointer address_of(const void* object) {
     // The operand tells the compiler that the object's address is out: any later call may read or change it.
-    std::uint16_t segment;
-    asm volatile("movw %%ds, %0" : "=r"(segment) : "g"(object));
-    return far_at(segment, reinterpret_cast<std::uintptr_t>(object));
+    std::uint32_t address;
+    asm volatile("pushw %%ds\n\tpushw %w1\n\tpopl %0" : "=r"(address) : "r"(object));
+    return std::bit_cast<far_pointer>(address);
 }
 
 far_pointer address_of_code(void (*code)()) {
     // The linker makes every pointer to code a segment:offset pair, which the compiler must not reason about.
     auto address = std::uint32_t(reinterpret_cast<std::uintptr_t>(code));
     asm("" : "+r"(address));
-    return far_at(address >> 16, address);
+    return std::bit_cast<far_pointer>(address);
 }
 
-std::uint8_t peek8(far_pointer address) {
+namespace {
+
+/// Loads FS with the segment and answers the offset.
+[[gnu::always_inline]] inline std::uint16_t reach(far_pointer address) {
+    std::uint16_t offset;
+    asm volatile("pushl %1\n\tpopw %0\n\tpopw %%fs" : "=bSD"(offset) : "r"(std::bit_cast<std::uint32_t>(address)));
+    return offset;
+}
+
+} // namespace
+
+[[gnu::noinline]] std::uint8_t peek8(far_pointer address) {
     std::uint8_t value;
-    asm volatile("movw %1, %%fs\n\tmovb %%fs:(%2), %0" : "=q"(value) : "r"(address.segment), "bSD"(address.offset));
+    asm volatile("movb %%fs:(%1), %0" : "=q"(value) : "bSD"(reach(address)));
     return value;
 }
 
-std::uint16_t peek16(far_pointer address) {
+[[gnu::noinline]] std::uint16_t peek16(far_pointer address) {
     std::uint16_t value;
-    asm volatile("movw %1, %%fs\n\tmovw %%fs:(%2), %0" : "=r"(value) : "r"(address.segment), "bSD"(address.offset));
+    asm volatile("movw %%fs:(%1), %0" : "=r"(value) : "bSD"(reach(address)));
     return value;
 }
 
-void poke8(far_pointer address, std::uint8_t value) {
-    asm volatile("movw %0, %%fs\n\tmovb %2, %%fs:(%1)" : : "r"(address.segment), "bSD"(address.offset), "qi"(value));
+[[gnu::noinline]] void poke8(far_pointer address, std::uint8_t value) {
+    asm volatile("movb %1, %%fs:(%0)" : : "bSD"(reach(address)), "qi"(value));
 }
 
-void poke16(far_pointer address, std::uint16_t value) {
-    asm volatile("movw %0, %%fs\n\tmovw %2, %%fs:(%1)" : : "r"(address.segment), "bSD"(address.offset), "ri"(value));
+[[gnu::noinline]] void poke16(far_pointer address, std::uint16_t value) {
+    asm volatile("movw %1, %%fs:(%0)" : : "bSD"(reach(address)), "ri"(value));
 }
 
 std::uint8_t in8(std::uint16_t port) {

@@ -26,7 +26,7 @@ constexpr std::uint16_t color_crt_port = 0x3D4;
 constexpr std::uint16_t color_text_segment = 0xB800;
 constexpr std::uint16_t mono_text_segment = 0xB000;
 
-void call_video(unsigned ax, unsigned bx = 0, unsigned cx = 0, unsigned dx = 0) {
+[[gnu::always_inline]] inline void call_video(unsigned ax, unsigned bx = 0, unsigned cx = 0, unsigned dx = 0) {
     call(service::video, ax, bx, cx, dx);
 }
 
