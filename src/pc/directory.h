@@ -52,7 +52,7 @@ public:
     explicit operator bool() const { return found; }
     void next();
 
-    std::string_view name() const { return entry.name; }
+    const runtime::fixed_text<13>& name() const { return entry.name; }
     bool is_directory() const { return entry.attributes.has(file_attribute::directory); }
 
 private:

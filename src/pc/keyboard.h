@@ -32,7 +32,7 @@ constexpr bool is_letter_key(scan_code key) {
 constexpr char escape_character = '\x1B';
 
 /// A key press as the BIOS reports it.
-struct key {
+struct alignas(2) key {
     char character; ///< zero for an extended key: a function or cursor key, or one pressed with Alt
     scan_code scan;
 

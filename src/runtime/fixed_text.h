@@ -15,6 +15,13 @@ std::string_view text_in(std::span<const char> buffer);
 /// Puts `text` at index `at` of the buffer and zeroes all behind it. False when the text had to be cut.
 bool store_text(std::span<char> buffer, std::size_t at, std::string_view text);
 
+// The commonest uses of `store_text`, in few enough arguments to be called cheaply.
+
+bool assign_text(std::span<char> buffer, const char* text);
+bool append_text(std::span<char> buffer, const char* text);
+bool append_character(std::span<char> buffer, char character);
+void truncate_text(std::span<char> buffer, std::size_t length);
+
 /// Leaves one blank of each run of white space, and none at either end.
 void collapse_blanks(std::span<char> buffer);
 
@@ -46,10 +53,12 @@ public:
     constexpr char operator[](std::size_t index) const { return characters[index]; }
 
     void clear() { truncate(0); }
-    void truncate(std::size_t length) { store_text(characters, length, {}); }
+    void truncate(std::size_t length) { truncate_text(characters, length); }
     bool assign(std::string_view text) { return store_text(characters, 0, text); }
+    bool assign(const char* text) { return assign_text(characters, text); }
+    bool append(const char* text) { return append_text(characters, text); }
     bool append(std::string_view text) { return store_text(characters, size(), text); }
-    bool append(char c) { return append({&c, 1}); }
+    bool append(char c) { return append_character(characters, c); }
 
     template <typename... Arguments> bool append_format(pattern<Arguments...> pattern, const Arguments&... arguments) {
         return append_formatted(characters, pattern.characters, {to_format_argument(arguments)...});
@@ -68,5 +77,8 @@ fixed_text<Size> formatted(pattern<Arguments...> pattern, const Arguments&... ar
     text.append_format(pattern, arguments...);
     return text;
 }
+
+/// A number with blanks in front of it up to a width of at most 11, for programs that can do without the formatter.
+fixed_text<12> decimal(int number, unsigned width = 0);
 
 } // namespace runtime

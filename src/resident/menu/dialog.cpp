@@ -18,14 +18,12 @@ void explain(const char* help_identifier) {
     saved_screen::put_back();
 }
 
-void draw_line_box(pc::cell_position corner, unsigned width, const char* text) {
-    constexpr std::uint8_t bright = 0x08;
-    const std::uint8_t attribute = Data.color_scheme.messages.text;
-    const box line{corner, std::uint8_t(std::min(width, screen.columns - corner.column - 1U)), 1};
-    fill_box(line, attribute);
-    const pc::cell_position end = write_string(corner, text, attribute);
-    draw_frame(line, attribute | bright);
-    move_cursor_to(end);
+void draw_line_box(box line, const char* text) {
+    line.width = std::min<unsigned>(line.width, screen.columns - line.corner.column - 1);
+    pen.attribute = Data.color_scheme.messages.text;
+    fill_box(line);
+    write_string(text);
+    draw_bright_frame(line);
 }
 
 } // namespace resident

@@ -11,6 +11,6 @@ void explain(const char* help_identifier);
 
 /// Draws a framed line in the message colours and leaves the cursor after its text. The user works in it, so unlike a
 /// message box it shows even while messages are switched off.
-void draw_line_box(pc::cell_position corner, unsigned width, const char* text);
+void draw_line_box(box line, const char* text);
 
 } // namespace resident

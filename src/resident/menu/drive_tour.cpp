@@ -8,7 +8,7 @@ namespace resident {
 [[gnu::noinline]] kept_directory::kept_directory() {
     runtime::path directory;
     if (pc::current_directory(pc::current_drive(), directory))
-        name.assign(directory);
+        name.assign(directory.c_str());
 }
 
 kept_directory::~kept_directory() {

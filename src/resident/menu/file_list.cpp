@@ -25,8 +25,9 @@ constexpr char every_name[] = "*.*";
     constexpr std::uint8_t white_on_red = 0x4F;
     runtime::path directory;
     pc::current_directory(pc::current_drive(), directory);
-    fill_box({.width = std::uint8_t(directory.size()), .height = 1}, white_on_red); // This leaves Hercules graphics.
-    write_string({0, 0}, directory.c_str(), white_on_red);
+    pen.attribute = white_on_red;
+    fill_box({.width = std::uint8_t(directory.size()), .height = 1}); // This leaves Hercules graphics.
+    write_string(directory.c_str());
 }
 
 [[gnu::noinline]] bool in_root_directory() {
@@ -73,7 +74,7 @@ private:
     bool read_directory();
     void list_directories();
     void list_picture_files();
-    void add(entry_kind kind, std::string_view name);
+    void add(entry_kind kind, const char* name);
     step obey(pc::key key);
     static step obey_on_file(pc::key key, const list_entry& file);
 
@@ -120,10 +121,10 @@ void file_browser::list_directories() {
     for (pc::file_search search(every_name, pc::file_attribute::directory); search; search.next()) {
         if (!search.is_directory())
             continue;
-        const std::string_view name = search.name();
+        const char* name = search.name().c_str();
         if (name[0] != '.') {
             add(entry_kind::directory, name);
-        } else if (name.size() > 1 && !in_root_directory()) { // An emulated drive has ".." even there.
+        } else if (name[1] != '\0' && !in_root_directory()) { // An emulated drive has ".." even there.
             add(entry_kind::root, "<root>");
             add(entry_kind::parent, "<parent>");
         }
@@ -133,10 +134,10 @@ void file_browser::list_directories() {
 void file_browser::list_picture_files() {
     for (pc::file_search search(every_name); search; search.next())
         if (Data.suffix_of(search.name()))
-            add(entry_kind::file, search.name());
+            add(entry_kind::file, search.name().c_str());
 }
 
-void file_browser::add(entry_kind kind, std::string_view name) {
+void file_browser::add(entry_kind kind, const char* name) {
     list_entry entry{.kind = kind};
     entry.name.assign(name);
     if (kind == entry_kind::file)
@@ -172,10 +173,10 @@ step file_browser::obey_on_file(pc::key key, const list_entry& file) {
     switch (key.is_enter() ? scan_code::v : key.is_extended() ? key.scan : scan_code::none) {
     case scan_code::v:
         Data.view_layout.assign("SHELL");
-        view_full_name(file.name);
+        view_full_name(file.name.c_str());
         return step::read_again;
     case scan_code::i: type_into_program(file.name.c_str()); return step::close;
-    case scan_code::s: show_picture_info(file.name); return step::choose;
+    case scan_code::s: show_picture_info(file.name.c_str()); return step::choose;
     case scan_code::d: return start_over();
     default: return step::choose;
     }

@@ -26,10 +26,17 @@ constexpr const char* colour_names[] = {"Black", "Blue", "Green", "Cyan", "Red",
     constexpr std::uint8_t blinking = 0x80;
     constexpr std::uint8_t bold = 0x08;
     const std::uint8_t attribute = pc::peek8(screen.address_of(cell) + offsetof(pc::text_cell, attribute));
-    const auto status = runtime::formatted<status_width + 1>(
-        "Col %3d Row %3d  %s%s%s on %s", cell.column + 1, cell.row + 1, attribute & blinking ? "Blinking " : "",
-        attribute & bold ? "Bold " : "", colour_names[attribute & 7], colour_names[attribute >> 4 & 7]);
-    draw_line_box({1, row}, status_width, status.c_str());
+    runtime::fixed_text<status_width + 1> status("Col ");
+    status.append(runtime::decimal(cell.column + 1, 3).c_str());
+    status.append(" Row ");
+    status.append(runtime::decimal(cell.row + 1, 3).c_str());
+    status.append(attribute & blinking ? "  Blinking " : "  ");
+    if (attribute & bold)
+        status.append("Bold ");
+    status.append(colour_names[attribute & 7]);
+    status.append(" on ");
+    status.append(colour_names[attribute >> 4 & 7]);
+    draw_line_box({{1, row}, status_width, 1}, status.c_str());
 }
 
 /// The status box keeps its row until the cursor comes near it.

@@ -10,15 +10,16 @@
 namespace resident {
 namespace {
 
-constexpr std::string_view prompt = "File: ";
+constexpr char prompt[] = "File: ";
+constexpr unsigned prompt_length = sizeof prompt - 1;
 constexpr unsigned longest_name = 63;
 
-using prompt_line = runtime::fixed_text<prompt.size() + longest_name + 1>;
+using prompt_line = runtime::fixed_text<prompt_length + longest_name + 1>;
 
 /// False when the key is refused.
 bool edit(prompt_line& line, char typed) {
     const std::size_t length = line.size();
-    if (typed == '\b' && length > prompt.size()) {
+    if (typed == '\b' && length > prompt_length) {
         line.truncate(length - 1);
         return true;
     }
@@ -28,12 +29,12 @@ bool edit(prompt_line& line, char typed) {
 /// False for Esc. Out of line, so that the line is off the stack when the viewer runs.
 [[gnu::noinline]] bool read_view_file() {
     for (prompt_line line(prompt);;) {
-        draw_line_box({.column = 5, .row = 2}, line.capacity, line.c_str());
+        draw_line_box({{.column = 5, .row = 2}, line.capacity, 1}, line.c_str());
         const pc::key key = next_key();
         if (key.is_escape())
             return false;
         if (key.is_enter())
-            return Data.view_file.assign(line.c_str() + prompt.size());
+            return Data.view_file.assign(line.c_str() + prompt_length);
         if (!edit(line, key.character))
             play_sound(sound::click);
     }

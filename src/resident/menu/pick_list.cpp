@@ -25,8 +25,9 @@ pc::key fresh_key() {
 } // namespace
 
 pc::key pick_list::choose() {
-    fill_box(area, Data.color_scheme.menus.border);
-    draw_frame(area, Data.color_scheme.menus.border);
+    pen.attribute = Data.color_scheme.menus.border;
+    fill_box(area);
+    draw_frame(area);
     draw_items();
     for (;;) {
         const pc::key key = fresh_key();
@@ -60,12 +61,12 @@ void pick_list::draw_items() {
 
 void pick_list::draw_item(int item) const {
     const bool current = item == selected;
-    const std::uint8_t attribute = current ? Data.color_scheme.menus.current : Data.color_scheme.menus.fields;
-    pc::cell_position place{area.corner.column, std::uint8_t(area.corner.row + item - top)};
-    write_run(place, {current ? pointer_character : ' ', attribute});
-    ++place.column;
-    place = write_string(place, label_of(item).c_str(), attribute);
-    write_run(place, {' ', attribute}, area.corner.column + area.width - place.column);
+    pen.attribute = current ? Data.color_scheme.menus.current : Data.color_scheme.menus.fields;
+    pen.place = area.corner;
+    pen.place.row += item - top;
+    write_run(current ? pointer_character : ' ');
+    write_string(label_of(item).c_str());
+    write_run(' ', area.corner.column + area.width - pen.place.column);
 }
 
 bool pick_list::move(scan_code key) {

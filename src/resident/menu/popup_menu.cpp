@@ -115,7 +115,11 @@ private:
 
     const menu_item& offered(int item) const { return menu_items[indexes[item]]; }
 
-    label label_of(int item) const override { return label(offered(item).text); }
+    label label_of(int item) const override {
+        label text;
+        text.assign(offered(item).text);
+        return text;
+    }
 
     std::array<std::uint8_t, std::size(menu_items)> indexes;
 };

@@ -2,6 +2,7 @@
 
 #include "records/settings.h"
 #include "resident/screen/screen_state.h"
+#include "runtime/scope.h"
 
 #include <algorithm>
 
@@ -11,13 +12,13 @@ namespace {
 /// The characters of one row of a frame.
 struct frame_row {
     char left;
-    char middle;
+    char middle; ///< zero: the inside stays as it is
     char right;
 };
 
 constexpr frame_row top_row{'\xC9', '\xCD', '\xBB'};
+constexpr frame_row sides{'\xBA', '\0', '\xBA'};
 constexpr frame_row bottom_row{'\xC8', '\xCD', '\xBC'};
-constexpr char side = '\xBA';
 
 /// In a graphics mode the BIOS writes on black, so black letters take their background's colour.
 std::uint8_t ink_for(std::uint8_t attribute) {
@@ -29,44 +30,51 @@ std::uint8_t ink_for(std::uint8_t attribute) {
 
 void move_cursor_to(pc::cell_position place) { pc::set_cursor_position(pc::active_page(), place); }
 
-void write_run(pc::cell_position place, pc::text_cell cell, unsigned count) {
-    const int fitting = std::min(int(count), int(current_screen_columns()) - place.column);
-    if (fitting > 0 && place.row < current_screen_rows()) {
-        move_cursor_to(place);
-        if (!pc::is_text_mode(pc::video_mode()))
-            cell.attribute = ink_for(cell.attribute);
-        pc::write_cells(pc::active_page(), cell, fitting);
+void write_run(char character, int count) {
+    const int fitting = std::min(count, int(current_screen_columns()) - pen.place.column);
+    if (character != '\0' && fitting > 0 && pen.place.row < current_screen_rows()) {
+        move_cursor_to(pen.place);
+        const std::uint8_t attribute = pc::is_text_mode(pc::video_mode()) ? pen.attribute : ink_for(pen.attribute);
+        pc::write_cells(pc::active_page(), {character, attribute}, fitting);
     }
+    pen.place.column += count;
 }
 
-pc::cell_position write_string(pc::cell_position place, const char* text, std::uint8_t attribute) {
-    for (; *text != '\0'; ++text, ++place.column)
-        write_run(place, {*text, attribute});
-    move_cursor_to(place);
-    return place;
+void write_string(const char* text) {
+    for (; *text != '\0'; ++text)
+        write_run(*text);
+    move_cursor_to(pen.place);
 }
 
-void fill_box(box area, std::uint8_t attribute) {
+void fill_box(const box& area) {
     // No BIOS can write on Hercules graphics.
     if (Data.global_options.video.adaptor.is_monochrome() && !(screen.is_text() && pc::is_text_mode(pc::video_mode())))
         restore_text_mode();
-    for (; area.height > 0; --area.height, ++area.corner.row)
-        write_run(area.corner, {' ', attribute}, area.width);
+    for (unsigned line = 0; line < area.height; ++line) {
+        pen.place = area.corner;
+        pen.place.row += line;
+        write_run(' ', area.width);
+    }
+    pen.place = area.corner;
 }
 
-void draw_frame(box area, std::uint8_t attribute) {
-    const std::uint8_t left = area.corner.column - 1;
-    const std::uint8_t right = area.corner.column + area.width;
-    for (int line = -1; line <= area.height; ++line) {
-        const std::uint8_t row = area.corner.row + line;
-        frame_row pieces{side, '\0', side};
-        if (line < 0 || line == area.height) {
-            pieces = line < 0 ? top_row : bottom_row;
-            write_run({area.corner.column, row}, {pieces.middle, attribute}, area.width);
-        }
-        write_run({left, row}, {pieces.left, attribute});
-        write_run({right, row}, {pieces.right, attribute});
+void draw_frame(const box& area) {
+    const runtime::scoped_value place(pen.place, area.corner);
+    --pen.place.row;
+    for (int line = -1; line <= area.height; ++line, ++pen.place.row) {
+        const frame_row& pieces = line < 0 ? top_row : line < area.height ? sides : bottom_row;
+        pen.place.column = area.corner.column - 1;
+        write_run(pieces.left);
+        write_run(pieces.middle, area.width);
+        write_run(pieces.right);
     }
+}
+
+void draw_bright_frame(const box& area) {
+    constexpr std::uint8_t bright = 0x08;
+    const runtime::scoped_value<std::uint8_t> attribute(pen.attribute, pen.attribute | bright);
+    draw_frame(area);
+    move_cursor_to(pen.place);
 }
 
 } // namespace resident

@@ -15,18 +15,31 @@ struct box {
     std::uint8_t height;
 };
 
+/// Where the next character goes, and in which colours all is drawn.
+struct pen_state {
+    pc::cell_position place;
+    std::uint8_t attribute;
+};
+
+inline constinit pen_state pen{};
+
 void move_cursor_to(pc::cell_position place);
 
-/// Writes a run of equal cells within one row.
-void write_run(pc::cell_position place, pc::text_cell cell, unsigned count = 1);
+// These two move the pen on. What lies beyond the screen's edge is left out.
 
-/// Answers the place after the text, and leaves the cursor there. What lies beyond the screen's edge is left out.
-pc::cell_position write_string(pc::cell_position place, const char* text, std::uint8_t attribute);
+/// A zero character only skips the cells.
+void write_run(char character, int count = 1);
 
-/// Fills with blanks.
-void fill_box(box area, std::uint8_t attribute);
+/// Leaves the cursor after the text.
+void write_string(const char* text);
 
-/// A double line in the cells around the area.
-void draw_frame(box area, std::uint8_t attribute);
+/// Fills with blanks, and leaves the pen in the area's corner.
+void fill_box(const box& area);
+
+/// A double line in the cells around the area. The pen stays where it is.
+void draw_frame(const box& area);
+
+/// The same in the bright shade of the pen's colour. It cuts a text that is too long, and leaves the cursor at the pen.
+void draw_bright_frame(const box& area);
 
 } // namespace resident

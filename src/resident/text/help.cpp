@@ -18,8 +18,6 @@ constexpr char entry_mark = '~';
 /// The line that asks for Esc, with an empty one above and below.
 constexpr std::uint8_t prompt_rows = 3;
 
-std::uint8_t help_attribute() { return Data.color_scheme.help.text; }
-
 bool find_entry(file_reader& file, const char* identifier) {
     while (file.skip_past(entry_mark))
         if (file.read_byte() == identifier[0] && file.read_byte() == identifier[1])
@@ -37,22 +35,17 @@ box read_header(file_reader& file) {
     return {{column, row}, width, 0};
 }
 
-/// Makes the box taller by blank rows, and answers where these begin.
-pc::cell_position add_rows(box& area, std::uint8_t rows) {
-    const pc::cell_position start{area.corner.column, std::uint8_t(area.corner.row + area.height)};
-    fill_box({start, area.width, rows}, help_attribute());
-    area.height += rows;
-    return start;
+/// Makes the box taller by a blank row, and puts the pen at its start.
+void add_row(box& area) {
+    fill_box({{area.corner.column, std::uint8_t(area.corner.row + area.height++)}, area.width, 1});
 }
 
 void draw_text(file_reader& file, box& area) {
     for (char c; (c = file.read_byte()) != '\0' && c != entry_mark;) {
-        pc::cell_position place = add_rows(area, 1);
+        add_row(area);
         do {
-            if (c != '\r') {
-                write_run(place, {c, help_attribute()});
-                ++place.column;
-            }
+            if (c != '\r')
+                write_run(c);
             c = file.read_byte();
         } while (c != '\n' && c != '\0');
     }
@@ -60,10 +53,12 @@ void draw_text(file_reader& file, box& area) {
 
 void show_entry(file_reader& file) {
     box area = read_header(file);
+    pen.attribute = Data.color_scheme.help.text;
     draw_text(file, area);
-    const pc::cell_position below = add_rows(area, prompt_rows);
-    draw_frame(area, help_attribute());
-    ask_for_escape({std::uint8_t(below.column + 1), std::uint8_t(below.row + 1)}, help_attribute());
+    for (unsigned row = 0; row < prompt_rows; ++row)
+        add_row(area);
+    draw_frame(area);
+    ask_for_escape(area);
 }
 
 void report_missing_entry(const char* identifier, const char* path) {

@@ -14,51 +14,40 @@ namespace resident {
 namespace {
 
 constexpr std::uint8_t centered_row = 5;
-constexpr std::uint8_t bright = 0x08;
+constexpr int margin = 1;
 
 /// An empty row and the one that asks for Esc.
 constexpr int prompt_rows = 2;
 
-/// What a box is to show.
-struct message {
-    box_style style;
-    std::array<const char*, 2> lines;
+void next_line(const box& area) { pen.place = {std::uint8_t(area.corner.column + margin), std::uint8_t(pen.place.row + 1)}; }
 
-    int line_count() const { return lines[1] ? 2 : 1; }
-    int margin() const { return style.options.has(box_option::no_margin) ? 0 : 1; }
-    bool waits() const { return !style.options.has(box_option::no_wait); }
-};
-
-box area_for(const message& shown) {
-    int width = shown.style.width;
-    for (int i = 0; i < shown.line_count(); ++i)
-        width = std::max(width, int(std::strlen(shown.lines[i])) + 2 * shown.margin());
-
+/// The inside of a box that is to be `width` wide, as far as the screen allows.
+box place_box(box_style style, int width) {
     const int columns = int(current_screen_columns());
-    pc::cell_position corner = shown.style.corner;
-    if (!shown.style.options.has(box_option::placed))
-        corner = {std::uint8_t(std::max((columns - width) / 2, 1)), centered_row};
-    const int height = shown.line_count() + 2 * shown.margin() + (shown.waits() ? prompt_rows : 0);
-    return {corner, std::uint8_t(std::min(width, columns - corner.column - 1)), std::uint8_t(height)};
+    box area{style.corner};
+    if (!style.options.has(box_option::placed))
+        area.corner = {std::uint8_t(std::max((columns - width) / 2, 1)), centered_row};
+    area.width = std::min(width, columns - area.corner.column - 1);
+    return area;
 }
 
-void show(const message& shown) {
-    const bool is_error = shown.style.options.has(box_option::error);
-    const std::uint8_t attribute = is_error ? Data.color_scheme.errors.text : Data.color_scheme.messages.text;
-    const box area = area_for(shown);
-    fill_box(area, attribute);
-    pc::cell_position place{std::uint8_t(area.corner.column + shown.margin()),
-                            std::uint8_t(area.corner.row + shown.margin())};
-    for (int i = 0; i < shown.line_count(); ++i, ++place.row)
-        write_string(place, shown.lines[i], attribute);
+void show(box_style style, const char* first_line, const char* second_line) {
+    const bool waits = !style.options.has(box_option::no_wait);
+    const int longest = std::max(std::strlen(first_line), second_line ? std::strlen(second_line) : 0);
+    box area = place_box(style, std::max<int>(style.width, longest + 2 * margin));
+    area.height = (second_line ? 2 : 1) + 2 * margin + (waits ? prompt_rows : 0);
 
-    // The frame comes last, to cut a line that is too long; the cursor stays behind the text.
-    const pc::cell_position cursor = pc::cursor_position(pc::active_page());
-    draw_frame(area, attribute | bright);
-    move_cursor_to(cursor);
-    ++place.row;
-    if (shown.waits())
-        ask_for_escape(place, attribute);
+    pen.attribute = style.options.has(box_option::error) ? Data.color_scheme.errors.text : Data.color_scheme.messages.text;
+    fill_box(area);
+    next_line(area);
+    write_string(first_line);
+    if (second_line) {
+        next_line(area);
+        write_string(second_line);
+    }
+    draw_bright_frame(area);
+    if (waits)
+        ask_for_escape(area);
 }
 
 } // namespace
@@ -68,15 +57,16 @@ void message_box(box_style style, const char* first_line, const char* second_lin
     if (sounds)
         play_sound(sound::opening);
     if (boxes_enabled())
-        show({style, {first_line, second_line}});
+        show(style, first_line, second_line);
     if (sounds)
         play_sound(sound::closing);
 }
 
 bool boxes_enabled() { return Data.general_options.has(records::option::warnings); }
 
-void ask_for_escape(pc::cell_position place, std::uint8_t attribute) {
-    write_string(place, "Press ESC key to continue...", attribute);
+void ask_for_escape(const box& area) {
+    pen.place = {std::uint8_t(area.corner.column + margin), std::uint8_t(area.corner.row + area.height - 1 - margin)};
+    write_string("Press ESC key to continue...");
     for (;;) {
         pc::flush_keyboard();
         if (next_key().is_escape())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pc/video.h"
+#include "resident/text/drawing.h"
 #include "runtime/flags.h"
 
 #include <cstdint>
@@ -11,7 +11,6 @@ enum class box_option : std::uint8_t {
     error = 0x01,     ///< in the error colours
     no_wait = 0x10,   ///< without the line that asks for Esc
     silent = 0x20,    ///< without the opening and closing sounds
-    no_margin = 0x40, ///< the text starts in the very corner
     placed = 0x80,    ///< at `corner`, not centred
 };
 
@@ -28,8 +27,8 @@ void message_box(box_style style, const char* first_line, const char* second_lin
 /// Whether the settings allow message and help boxes.
 bool boxes_enabled();
 
-/// Writes the line that asks for Esc, and waits for that key.
-void ask_for_escape(pc::cell_position place, std::uint8_t attribute);
+/// Asks for Esc in the last row but one of a box, and waits for that key.
+void ask_for_escape(const box& area);
 
 /// A message box over a saved screen, which is put back afterwards.
 void report(box_style style, const char* message, const char* name);

@@ -150,6 +150,18 @@ void view_from_first_source(view_options options) {
     forget_request();
 }
 
+runtime::fixed_text<32> limits_of(const picture_facts& picture) {
+    constexpr int max_depth = 24;
+    runtime::fixed_text<32> limits("Limits:");
+    for (const int length : picture.size) {
+        limits.append(runtime::decimal(length, 4).c_str());
+        limits.append(" x");
+    }
+    limits.append(' ');
+    limits.append(runtime::decimal(1 << std::min(picture.bits, max_depth)).c_str());
+    return limits;
+}
+
 } // namespace
 
 void view_picture() { view_from_first_source({}); }
@@ -158,7 +170,7 @@ void view_picture_passively() { view_from_first_source(view_option::passive); }
 
 void view_named_file() { view_command(name_form::to_look_up, {}); }
 
-void view_full_name(std::string_view name) {
+void view_full_name(const char* name) {
     Data.view_file.assign(name);
     view_command(name_form::complete, {});
 }
@@ -174,25 +186,25 @@ void print_marked_picture() {
     forget_request();
 }
 
-void show_picture_info(std::string_view name) {
+void show_picture_info(const char* name) {
     static constexpr unsigned usual_width = 25;
-    static constexpr pc::cell_position name_place{14, 2};
-    static constexpr pc::cell_position limits_place{14, 4};
-    static constexpr int max_depth = 24;
 
     work_name.assign(name);
     picture_facts picture;
     if (!read_picture_header(picture))
         return;
-    const auto limits = runtime::formatted<32>("Limits:%4d x%4d x %d", picture.size[across], picture.size[down],
-                                               1 << std::min(picture.bits, max_depth));
+    const auto limits = limits_of(picture);
     const box info_box{{13, 1}, std::uint8_t(std::max<unsigned>(usual_width, limits.size() + 2)), 5};
     const saved_screen saved;
-    const std::uint8_t attribute = Data.color_scheme.messages.text;
-    draw_frame(info_box, Data.color_scheme.menus.border);
-    fill_box(info_box, attribute);
-    write_string(write_string(name_place, "File: ", attribute), work_name.c_str(), attribute);
-    write_string(limits_place, limits.c_str(), attribute);
+    pen.attribute = Data.color_scheme.menus.border;
+    draw_frame(info_box);
+    pen.attribute = Data.color_scheme.messages.text;
+    fill_box(info_box);
+    pen.place = {.column = 14, .row = 2};
+    write_string("File: ");
+    write_string(name);
+    pen.place = {.column = 14, .row = 4};
+    write_string(limits.c_str());
     next_key();
 }
 

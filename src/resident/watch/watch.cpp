@@ -89,7 +89,7 @@ const trigger_item* found_trigger_from(const trigger_item* node) {
 /// Remembers the name in `view_file`, and tells whether it differs from the one before.
 bool name_has_changed() {
     const bool changed = Data.view_file.view() != watch_state.last_name.view();
-    watch_state.last_name.assign(Data.view_file);
+    watch_state.last_name.assign(Data.view_file.c_str());
     Data.view_file.clear();
     return changed;
 }
@@ -144,11 +144,9 @@ const trigger_item* next_found_trigger() {
 void take_trigger_name(const trigger_item& trigger) {
     const records::watch_item& item = item_of(trigger);
     extract_name(item);
-    std::string_view name = Data.view_file;
-    if (item.key_options.has(records::key_option::last_8_characters) && name.size() > short_name_length) {
-        name.remove_prefix(name.size() - short_name_length);
-        Data.view_file.assign(name);
-    }
+    const unsigned length = Data.view_file.size();
+    if (item.key_options.has(records::key_option::last_8_characters) && length > short_name_length)
+        Data.view_file.assign(Data.view_file.c_str() + length - short_name_length);
     Data.view_layout = trigger.layout_name;
 }
 
