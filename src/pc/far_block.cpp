@@ -20,10 +20,8 @@ constexpr std::uint16_t last_fit = 2;
 /// More than DOS can ever have: asking for it makes DOS tell what it does have.
 constexpr unsigned all_paragraphs = 0xFFFF;
 
-registers call_on_block(function number, std::uint16_t segment, unsigned paragraphs = 0) {
-    registers values{.ax = number, .bx = std::uint16_t(paragraphs), .es = segment};
-    interrupt(service::dos, values);
-    return values;
+reply call_on_block(function number, std::uint16_t segment, unsigned paragraphs = 0) {
+    return call_dos(number, far_at(segment), 0, paragraphs);
 }
 
 std::uint16_t allocate_bytes(std::size_t bytes) {
@@ -48,7 +46,7 @@ bool resize_memory(std::uint16_t segment, unsigned paragraphs) {
 }
 
 dos_error free_memory(std::uint16_t segment) {
-    const registers answer = call_on_block(release, segment);
+    const reply answer = call_on_block(release, segment);
     return answer.carry() ? dos_error{answer.ax} : dos_error::none;
 }
 

@@ -18,7 +18,10 @@ struct far_pointer {
     std::uint16_t segment = 0;
 
     /// Moves within the segment: the offset wraps.
-    constexpr far_pointer operator+(unsigned bytes) const { return {std::uint16_t(offset + bytes), segment}; }
+    [[gnu::noinline]] friend constexpr far_pointer operator+(far_pointer start, unsigned bytes) {
+        start.offset += bytes;
+        return start;
+    }
 
     constexpr bool is_null() const { return std::bit_cast<std::uint32_t>(*this) == 0; }
     constexpr bool operator==(const far_pointer&) const = default;

@@ -7,7 +7,8 @@ namespace pc {
                      .bx = std::uint16_t(bx_cx),
                      .cx = std::uint16_t(bx_cx >> 16),
                      .dx = std::uint16_t(dx_ds),
-                     .ds = std::uint16_t(dx_ds >> 16)};
+                     .ds = std::uint16_t(dx_ds >> 16),
+.es = std::uint16_t(dx_ds >> 16)};
     interrupt(service(ax_service >> 16), values);
     return {values.ax, values.flags, values.dx, values.bx};
 }
@@ -21,15 +22,6 @@ namespace pc {
 far_pointer ask_dos_for_address(unsigned ax) {
     const registers answer = query(service::dos, ax);
     return far_at(answer.es, answer.bx);
-}
-
-[[gnu::noinline]] void call_with_buffer(service number, unsigned ax, far_pointer es_dx, std::uint32_t bx_cx) {
-    registers values{.ax = std::uint16_t(ax),
-                     .bx = std::uint16_t(bx_cx),
-                     .cx = std::uint16_t(bx_cx >> 16),
-                     .dx = es_dx.offset,
-                     .es = es_dx.segment};
-    interrupt(number, values);
 }
 
 } // namespace pc

@@ -61,7 +61,7 @@ struct reply {
     constexpr bool zero() const { return flags & registers::zero_flag; }
 };
 
-/// Each argument holds two words, the one named first in its lower half.
+/// Each argument holds two words, the one named first in its lower half. ES gets the same as DS.
 reply call_packed(std::uint32_t ax_service, std::uint32_t bx_cx, std::uint32_t dx_ds);
 
 [[gnu::always_inline]] constexpr std::uint32_t packed(unsigned low, unsigned high) {
@@ -78,13 +78,15 @@ reply call_packed(std::uint32_t ax_service, std::uint32_t bx_cx, std::uint32_t d
     return call_packed(packed(ax, unsigned(service::dos)), packed(bx, cx), std::bit_cast<std::uint32_t>(ds_dx));
 }
 
+/// A function of the video BIOS or the mouse driver that takes an address in ES:DX. `bx_cx` is `packed`.
+[[gnu::always_inline]] inline void call_with_buffer(service number, unsigned ax, far_pointer es_dx, std::uint32_t bx_cx) {
+    call_packed(packed(ax, unsigned(number)), bx_cx, std::bit_cast<std::uint32_t>(es_dx));
+}
+
 /// For a function that answers in other registers than a `reply` has.
 registers query(service number, unsigned ax, unsigned bx = 0);
 
 /// A DOS function that answers with an address in ES:BX.
 far_pointer ask_dos_for_address(unsigned ax);
-
-/// A function of the video BIOS or the mouse driver that takes an address in ES:DX. `bx_cx` is `packed`.
-void call_with_buffer(service number, unsigned ax, far_pointer es_dx, std::uint32_t bx_cx);
 
 } // namespace pc

@@ -13,7 +13,16 @@ enum axis : unsigned { across, down };
 
 template <typename T> using per_axis = std::array<T, 2>;
 
-inline constexpr per_axis<axis> both_axes{across, down};
+/// For `for (const axis way : both_axes)`. Counting takes less code than walking over a table.
+constexpr struct axis_counter {
+    unsigned next;
+
+    constexpr axis_counter begin() const { return {across}; }
+    constexpr axis_counter end() const { return {down + 1}; }
+    constexpr axis operator*() const { return axis(next); }
+    constexpr void operator++() { ++next; }
+    constexpr bool operator==(const axis_counter&) const = default;
+} both_axes{};
 
 constexpr axis crosswise(axis way) { return axis(down - way); }
 

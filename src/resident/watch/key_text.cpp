@@ -73,7 +73,7 @@ bool locate_file_name(watch_item& item, pc::cell_position cell) {
 
 } // namespace
 
-bool find_key_text(watch_item& item, pc::cell_position& located) {
+[[gnu::noinline]] bool find_key_text(watch_item& item, pc::cell_position& located) {
     const int left = item.rect.left();
     if (left >= screen.columns)
         return false;
