@@ -49,6 +49,15 @@ double scan_time() {
     return pc.time_key("Alt-W") - pc.time_key("Alt-N");
 }
 
+/// A program that does nothing but poll finds a scan due at nearly every call, and gets one in each tick.
+double polling_cost() {
+    timed_machine pc;
+    pc.boot();
+    const double bare = pc.instructions_per_call(0x16, 0x0100);
+    install(pc, [](records::settings_body&) {});
+    return pc.instructions_per_call(0x16, 0x0100) - bare;
+}
+
 struct stack_area {
     rig::address bottom;
     std::size_t size;
@@ -110,6 +119,7 @@ figures measure() {
     const double size = pc.memory_of("LVTSR") / kilobyte;
     return {{"an INT 21h call costs more by", hooked_dos_call - bare_dos_call, "instructions", 50, 25},
             {"an INT 16h status call costs more by", hooked_status_call - bare_status_call, "instructions", 50, 25},
+            {"the same in a tight loop, scans included", polling_cost(), "instructions", 50},
             {"one scan of a full screen", scan_time(), "ms", 10, 4},
             {"resident size with EMS", size, "KB", 64, 40},
             stack_use()};

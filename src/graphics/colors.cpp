@@ -32,9 +32,10 @@ bool has_fixed_colors() {
     return display.type.depth == 1 && (!display.has_vga() || display.type.video_mode == ega_monochrome_mode);
 }
 
-int level(unsigned ega_color, unsigned channel) {
+[[gnu::noinline]] int level(unsigned ega_color, unsigned channel) {
+    constexpr unsigned one_third = 0x55;
     const unsigned bits = ega_color << channel;
-    return (bits & 0x04 ? 0xAA : 0) + (bits & 0x20 ? 0x55 : 0);
+    return ((bits >> 1 & 2) | (bits >> 5 & 1)) * one_third;
 }
 
 void fill_color(unsigned index, unsigned ega_color) {

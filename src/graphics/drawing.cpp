@@ -74,7 +74,7 @@ void clear_screen() {
     const unsigned size = display.interleave != 0 ? row_group_size << display.interleave
                                                   : display.screen.stride * display.screen.size.height;
     for (unsigned done = 0; done < size; done += bank_size)
-        pc::far_fill16(address_in_bank(done), 0, lesser(size - done, bank_size) / 2);
+        pc::far_fill16(address_in_bank(done), 0, unsigned(lesser(size - done, bank_size)) / 2);
 }
 
 } // namespace graphics

@@ -86,7 +86,7 @@ bool kept_screen::keep_in_file(const char* name) {
     const runtime::scoped_value<std::uint8_t> planes(display.screen.planes, planes_to_keep());
     keep_mode();
     pc::file file(name, pc::file_mode::create);
-    if (!file || !finish_file(file, name, fill_file(file)))
+    if (!file.close_or_delete(name, file && fill_file(file)))
         return false;
     file_name = name;
     return true;

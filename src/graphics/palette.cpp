@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <span>
 
 namespace graphics {
 namespace {
@@ -20,10 +19,11 @@ constexpr std::uint8_t file_bright_bit = 0x20;
 auto& colors() { return workspace.palette.colors; }
 
 bool all_black(unsigned first, unsigned end) {
-    unsigned light = 0;
-    for (const color& each : std::span(colors()).subspan(first, end - first))
-        light |= each[0] | each[1] | each[2];
-    return light == 0;
+    for (; first < end; ++first)
+        for (const std::uint8_t channel : colors()[first])
+            if (channel != 0)
+                return false;
+    return true;
 }
 
 bool read_trailing_palette(const pc::file& file) {

@@ -66,7 +66,7 @@ void merge_pixels(const std::uint8_t* piece, unsigned plane, unsigned line) {
     }
 }
 
-void convert(const std::uint8_t* piece, unsigned plane, unsigned first_line) {
+[[gnu::noinline]] void convert(const std::uint8_t* piece, unsigned plane, unsigned first_line) {
     const unsigned planes = plan.lines->pixels.planes;
     for (unsigned target_plane = 0; target_plane < planes; ++target_plane) {
         if (plan.bits == color_planes && planes == color_planes)

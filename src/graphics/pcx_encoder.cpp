@@ -72,18 +72,11 @@ bool encode_pcx(const pc::file& file, const rectangle& area) {
     return write_header(file, area) && write_lines(file, area) && write_trailing_palette(file);
 }
 
-bool finish_file(pc::file& file, const char* name, bool written) {
-    if (file.close() && written)
-        return true;
-    pc::delete_file(name);
-    return false;
-}
-
 bool pcx_encode_from_screen(const char* name, const rectangle& area) {
     if (!lies_on_screen(area))
         return false;
     pc::file file(name, pc::file_mode::create);
-    return file && finish_file(file, name, encode_pcx(file, area));
+    return file.close_or_delete(name, file && encode_pcx(file, area));
 }
 
 } // namespace graphics

@@ -3,6 +3,7 @@
 #include "graphics/surface.h"
 #include "graphics/workspace.h"
 #include "pc/printer.h"
+#include "runtime/fixed_text.h"
 
 #include <span>
 
@@ -44,7 +45,7 @@ constexpr std::uint8_t form_feed = '\f';
 constexpr std::uint8_t first_dot = 0x80;
 
 /// Blank paper at the right need not be sent.
-unsigned without_blank_end(const std::uint8_t* bytes, unsigned count) {
+[[gnu::noinline]] unsigned without_blank_end(const std::uint8_t* bytes, unsigned count) {
     while (count > 0 && bytes[count - 1] == 0)
         --count;
     return count;
@@ -57,7 +58,6 @@ void printer_page::begin() {
     if (is_laserjet())
         return begin_raster();
     send_command(escp::reset);
-    workspace.printing.band = {};
     for (unsigned row = 0; row < job.margin.y; ++row)
         add_band_row(0);
 }
@@ -75,7 +75,7 @@ void printer_page::end() {
 
 void printer_page::send(std::uint8_t byte) { ready = ready && pc::print_byte(job.port, byte); }
 
-void printer_page::send(const std::uint8_t* bytes, unsigned count) {
+[[gnu::noinline]] void printer_page::send(const std::uint8_t* bytes, unsigned count) {
     for (const std::uint8_t byte : std::span(bytes, count))
         send(byte);
 }
@@ -83,18 +83,12 @@ void printer_page::send(const std::uint8_t* bytes, unsigned count) {
 void printer_page::send_command(const char* pattern, unsigned number) {
     for (; *pattern; ++pattern) {
         if (*pattern == '#')
-            send_decimal(number);
+            send_command(runtime::decimal(number).c_str());
         else
             send(*pattern == '%' || *pattern == '^' ? number : *pattern);
         if (*pattern == '^')
             send(number >> 8);
     }
-}
-
-void printer_page::send_decimal(unsigned number) {
-    if (number >= 10)
-        send_decimal(number / 10);
-    send('0' + number % 10);
 }
 
 void printer_page::begin_raster() {
@@ -116,24 +110,25 @@ void printer_page::add_raster_row(unsigned dot_count) {
 }
 
 void printer_page::add_band_row(unsigned dot_count) {
-    auto& columns = workspace.printing.band[band_rows % passes()];
-    const std::uint8_t pin = first_dot >> band_rows / passes();
-    for (unsigned x = 0; x < dot_count && job.margin.x + x < columns.size(); ++x)
+    if (band_rows == 0)
+        workspace.printing.band = {};
+    auto& columns = workspace.printing.band[band_rows % passes];
+    const std::uint8_t pin = first_dot >> band_rows / passes;
+    for (unsigned x = 0, column = job.margin.x; x < dot_count && column < columns.size(); ++x, ++column)
         if (workspace.printing.dots[x / 8] << x % 8 & first_dot)
-            columns[job.margin.x + x] |= pin;
-    if (++band_rows == escp::pins * passes())
+            columns[column] |= pin;
+    if (++band_rows == escp::pins * passes)
         print_band();
 }
 
 void printer_page::print_band() {
-    for (unsigned pass = 0; pass < passes(); ++pass) {
+    for (unsigned pass = 0; pass < passes; ++pass) {
         auto& columns = workspace.printing.band[pass];
         if (const unsigned count = without_blank_end(columns.data(), columns.size())) {
             send_command(is_draft() ? escp::columns_at_60_dpi : escp::columns_at_120_dpi, count);
             send(columns.data(), count);
         }
-        send_command(escp::return_and_feed, pass + 1 < passes() ? 1 : escp::band_steps - pass);
-        columns.fill(0);
+        send_command(escp::return_and_feed, pass + 1 < passes ? 1 : escp::band_steps - pass);
     }
     band_rows = 0;
 }

@@ -7,7 +7,8 @@ namespace graphics {
 /// Rows of dots in a printer's language: PCL raster graphics for a LaserJet, ESC/P bit images for a dot matrix.
 class printer_page {
 public:
-    explicit printer_page(const print_job& job) : job(job) {}
+    explicit printer_page(const print_job& job)
+        : job(job), passes(job.quality == records::print_quality::quality ? 2 : 1) {}
 
     void begin();
 
@@ -21,17 +22,16 @@ public:
 
 private:
     const print_job& job;
+    const unsigned passes; ///< of a dot matrix's head over each band
     unsigned band_rows = 0;
     bool ready = false;
 
     bool is_laserjet() const { return job.printer == records::printer_kind::laserjet; }
-    bool is_draft() const { return job.quality != records::print_quality::quality; }
-    unsigned passes() const { return is_draft() ? 1 : 2; }
+    bool is_draft() const { return passes == 1; }
 
     void send(std::uint8_t byte);
     void send(const std::uint8_t* bytes, unsigned count);
     void send_command(const char* pattern, unsigned number = 0);
-    void send_decimal(unsigned number);
 
     void begin_raster();
     void add_raster_row(unsigned dot_count);

@@ -20,12 +20,12 @@ public:
     /// Prints the screen when there is no reader.
     print_run(const print_job& job, pcx_reader* reader)
         : page(job), reader(reader), quarters(scale_quarters[unsigned(job.scale) % scale_quarters.size()]),
-          width(reader ? reader->width : display.screen.size.width),
-          dot_count(lesser(in_dots(width), sizeof workspace.printing.dots * 8)) {}
+          dot_count(lesser(in_dots(reader ? reader->width : display.screen.size.width),
+                           sizeof workspace.printing.dots * 8)) {}
 
-    print_result print(unsigned height) {
+    print_result print() {
         page.begin();
-        const print_result result = print_rows(height);
+        const print_result result = print_rows(reader ? reader->height : display.screen.size.height);
         page.end();
         return page.succeeded() ? result : print_result::not_ready;
     }
@@ -34,7 +34,6 @@ private:
     printer_page page;
     pcx_reader* reader;
     const unsigned quarters;
-    const unsigned width;
     const unsigned dot_count;
 
     unsigned in_dots(unsigned pixels) const { return (pixels * quarters + 3) / 4; }
@@ -88,6 +87,10 @@ private:
     }
 };
 
+[[gnu::noinline]] print_result print(const print_job& job, pcx_reader* reader) {
+    return print_run(job, reader).print();
+}
+
 } // namespace
 
 print_result send_pcx_to_printer(const char* name, const print_job& job) {
@@ -98,13 +101,13 @@ print_result send_pcx_to_printer(const char* name, const print_job& job) {
         return print_result::not_two_color;
     // Ink goes where the picture is dark.
     reader.inverted = !reader.inverted;
-    return print_run(job, &reader).print(reader.height);
+    return print(job, &reader);
 }
 
 print_result send_screen_to_printer(const print_job& job) {
     if (display.screen.bits != 1)
         return print_result::not_two_color;
-    return print_run(job, nullptr).print(display.screen.size.height);
+    return print(job, nullptr);
 }
 
 } // namespace graphics

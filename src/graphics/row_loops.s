@@ -72,9 +72,11 @@ next_line:
     adcw $-1, %si                   # a negative skew starts a byte earlier
     andb $7, %cl
     movb first_mask(%bp), %dl
+    testb %dl, %dl
+    jz 2f
     callw merge_byte
 
-    movw whole_bytes(%bp), %bx
+2:  movw whole_bytes(%bp), %bx
     testb %cl, %cl
     jnz shifted
     movw %bx, %cx
@@ -85,9 +87,11 @@ next_line:
     rep movsb
 last_byte:
     movb last_mask(%bp), %dl
+    testb %dl, %dl
+    jz 3f
     callw merge_byte
 
-    popal
+3:  popal
     addw place_step(%bp), %ax
     addw memory_step(%bp), %dx
     incb %cl
@@ -125,10 +129,8 @@ shifted:
 4:  popw %bp
     jmp last_byte
 
-# Copies the bits under DL, if there are any. Single bytes cannot fault at the end of a segment.
+# Copies the bits under DL. Single bytes cannot fault at the end of a segment.
 merge_byte:
-    testb %dl, %dl
-    jz 1f
     lodsb
     movb (%si), %ah
     rolw %cl, %ax
@@ -137,7 +139,7 @@ merge_byte:
     andb %dl, %al
     xorb %ah, %al
     stosb
-1:  retw
+    retw
 
 # void decode_runs(run_decoding& state)
 routine decode_runs
@@ -147,20 +149,18 @@ routine decode_runs
     movw output(%bp), %di
     movw goal(%bp), %dx
     movb $run_mark, %bl
-    xorw %cx, %cx
+    xorw %ax, %ax                   # AH stays 0 wherever a run begins
     jmp look_at_goal
 
 count_among_four:                   # back to the first one
     bsfl %eax, %eax
     shrw $3, %ax
-    subw $4, %ax
-    addw %ax, %si
-    addw %ax, %di
+    leaw -4(%esi,%eax), %si
+    leaw -4(%edi,%eax), %di
 run:
-    lodsw                           # the count, and the byte to repeat
-    subb %bl, %al
-    movb %al, %cl
-    movb %ah, %al
+    lodsb
+    leaw -run_mark(%eax), %cx
+    lodsb
     rep stosb
 look_at_goal:
     cmpw %dx, %di

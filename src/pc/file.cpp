@@ -53,6 +53,15 @@ bool file::close() {
     return !call(service::dos, close_handle, handle).carry();
 }
 
+bool file::close_or_delete(const char* name, bool written) {
+    if (!open)
+        return false;
+    if (close() && written)
+        return true;
+    delete_file(name);
+    return false;
+}
+
 bool file_exists(const char* name) { return bool(file(name)); }
 
 bool delete_file(const char* name) { return !call_dos(unlink, address_of(name)).carry(); }

@@ -64,6 +64,9 @@ public:
     /// False when DOS could not write out what it still held.
     bool close();
 
+    /// Closes a file that was to be created as `name`. Unless it was `written` and closes well, none is left.
+    [[nodiscard]] bool close_or_delete(const char* name, bool written);
+
 private:
     std::uint16_t handle; ///< while the file is not open, DOS's error code
     bool open;

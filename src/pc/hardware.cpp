@@ -9,22 +9,14 @@
 // Far accesses go through FS, which compiled code never uses.
 
 namespace pc {
-
-[[gnu::noinline]] far_pointer address_of(const void* object) {
-    // The operand tells the compiler that the object's address is out: any later call may read or change it.
-    std::uint32_t address;
-    asm volatile("pushw %%ds\n\tpushw %w1\n\tpopl %0" : "=r"(address) : "r"(object));
-    return std::bit_cast<far_pointer>(address);
-}
-
-far_pointer address_of_code(void (*code)()) {
-    // The linker makes every pointer to code a segment:offset pair, which the compiler must not reason about.
-    auto address = std::uint32_t(reinterpret_cast<std::uintptr_t>(code));
-    asm("" : "+r"(address));
-    return std::bit_cast<far_pointer>(address);
-}
-
 namespace {
+
+[[gnu::noinline]] far_pointer in_data_segment(std::uintptr_t offset) {
+    // The operand tells the compiler that the address is out: any later call may read or change what lies there.
+    std::uint32_t address;
+    asm volatile("pushw %%ds\n\tpushw %w1\n\tpopl %0" : "=r"(address) : "r"(offset));
+    return std::bit_cast<far_pointer>(address);
+}
 
 /// Loads FS with the segment and answers the offset.
 [[gnu::always_inline]] inline std::uint16_t reach(far_pointer address) {
@@ -34,6 +26,15 @@ namespace {
 }
 
 } // namespace
+
+far_pointer address_of(const void* object) { return in_data_segment(reinterpret_cast<std::uintptr_t>(object)); }
+
+far_pointer address_of_code(void (*code)()) {
+    // The linker makes every pointer to code a segment:offset pair, which the compiler must not reason about.
+    auto address = std::uint32_t(reinterpret_cast<std::uintptr_t>(code));
+    asm("" : "+r"(address));
+    return std::bit_cast<far_pointer>(address);
+}
 
 [[gnu::noinline]] std::uint8_t peek8(far_pointer address) {
     std::uint8_t value;

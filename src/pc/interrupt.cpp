@@ -8,7 +8,7 @@ namespace pc {
                      .cx = std::uint16_t(bx_cx >> 16),
                      .dx = std::uint16_t(dx_ds),
                      .ds = std::uint16_t(dx_ds >> 16),
-.es = std::uint16_t(dx_ds >> 16)};
+                     .es = std::uint16_t(dx_ds >> 16)};
     interrupt(service(ax_service >> 16), values);
     return {values.ax, values.flags, values.dx, values.bx};
 }

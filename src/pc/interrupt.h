@@ -79,7 +79,8 @@ reply call_packed(std::uint32_t ax_service, std::uint32_t bx_cx, std::uint32_t d
 }
 
 /// A function of the video BIOS or the mouse driver that takes an address in ES:DX. `bx_cx` is `packed`.
-[[gnu::always_inline]] inline void call_with_buffer(service number, unsigned ax, far_pointer es_dx, std::uint32_t bx_cx) {
+[[gnu::always_inline]] inline void call_with_buffer(service number, unsigned ax, far_pointer es_dx,
+                                                    std::uint32_t bx_cx) {
     call_packed(packed(ax, unsigned(number)), bx_cx, std::bit_cast<std::uint32_t>(es_dx));
 }
 

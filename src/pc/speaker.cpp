@@ -38,7 +38,7 @@ void wait_microseconds(unsigned duration) {
     }
 }
 
-tone::tone(unsigned hertz) {
+[[gnu::noinline]] tone::tone(unsigned hertz) {
     out8(timer_control, speaker_square_wave);
     change_to(hertz);
     out8(system_control, in8(system_control) | speaker_connected);
@@ -46,7 +46,7 @@ tone::tone(unsigned hertz) {
 
 tone::~tone() { out8(system_control, in8(system_control) & ~speaker_connected); }
 
-void tone::change_to(unsigned hertz) const {
+[[gnu::noinline]] void tone::change_to(unsigned hertz) const {
     const unsigned divisor = timer_hertz / hertz;
     out8(speaker_channel, low_byte(divisor));
     out8(speaker_channel, high_byte(divisor));

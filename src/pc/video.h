@@ -9,7 +9,9 @@ namespace pc {
 constexpr std::uint8_t color_text_mode = 3;
 constexpr std::uint8_t mono_text_mode = 7;
 
-[[gnu::noinline]] constexpr bool is_text_mode(unsigned mode) { return mode <= color_text_mode || mode == mono_text_mode; }
+[[gnu::noinline]] constexpr bool is_text_mode(unsigned mode) {
+    return mode <= color_text_mode || mode == mono_text_mode;
+}
 
 /// A place on a text screen, counted from 0 at the top left.
 struct cell_position {

@@ -5,8 +5,7 @@
 namespace resident {
 
 bool program_file_path(const char* name, runtime::path& full_name) {
-    const bool is_path = name[0] == '\\' || name[0] == '.' || name[1] == ':';
-    return runtime::join_path(full_name, is_path ? std::string_view() : Data.program_dir, name);
+    return full_name.assign(runtime::names_its_place(name) ? "" : Data.program_dir.c_str()) && full_name.append(name);
 }
 
 } // namespace resident

@@ -20,8 +20,11 @@ int compare_ignoring_case(std::string_view left, std::string_view right) {
 }
 
 std::string_view take_until(std::string_view& list, char separator) {
-    const std::string_view taken(list.data(), std::min(list.find(separator), list.size()));
-    list.remove_prefix(std::min(taken.size() + 1, list.size()));
+    std::size_t length = 0;
+    while (length < list.size() && list[length] != separator)
+        ++length;
+    const std::string_view taken(list.data(), length);
+    list.remove_prefix(length < list.size() ? length + 1 : length);
     return taken;
 }
 

@@ -3,7 +3,7 @@
 namespace runtime {
 namespace {
 
-constexpr bool ends_directory(char c) { return c == '\\' || c == '/' || c == ':'; }
+[[gnu::noinline]] bool ends_directory(char c) { return c == '\\' || c == '/' || c == ':'; }
 
 } // namespace
 
@@ -19,11 +19,13 @@ std::string_view file_name_of(std::string_view full_name) {
 }
 
 std::string_view extension_of(std::string_view full_name) {
-    std::string_view name = file_name_of(full_name);
-    const std::size_t dot = name.rfind('.');
-    name.remove_prefix(dot == std::string_view::npos ? name.size() : dot + 1);
-    return name;
+    for (const char* at = full_name.end(); at != full_name.begin() && !ends_directory(at[-1]); --at)
+        if (at[-1] == '.')
+            return {at, full_name.end()};
+    return {};
 }
+
+bool names_its_place(const char* name) { return name[0] == '\\' || name[0] == '.' || name[1] == ':'; }
 
 bool join_path(path& result, std::string_view directory, std::string_view name) {
     const bool needs_backslash = !directory.empty() && !ends_directory(directory.back());

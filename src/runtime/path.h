@@ -18,6 +18,9 @@ std::string_view directory_of(std::string_view full_name);
 /// What follows the dot of the file name; empty when there is none.
 std::string_view extension_of(std::string_view full_name);
 
+/// Whether a name begins with a drive, the root or a dot, and so is looked for in no other directory.
+bool names_its_place(const char* name);
+
 /// Puts the two together with one backslash between them, or none after an empty directory or a bare drive.
 /// False when the result does not fit.
 [[nodiscard]] bool join_path(path& result, std::string_view directory, std::string_view name);

@@ -18,13 +18,7 @@ bool write_text_screen(const char* name) {
                                              .last_column = std::int16_t(1 - screen.columns),
                                              .last_row = std::int16_t(1 - screen.rows)};
     pc::file file(name, pc::file_mode::create);
-    if (!file)
-        return false;
-    const bool written = file.write(header) && file.write(screen.page_address, screen.regen_size);
-    if (file.close() && written)
-        return true;
-    pc::delete_file(name);
-    return false;
+    return file.close_or_delete(name, file && file.write(header) && file.write(screen.page_address, screen.regen_size));
 }
 
 void grab_text_screen() {

@@ -130,17 +130,19 @@ scan_once_a_tick:
     movw $0, %cs:watch_countdown
     pushw %ds
     pushw %ax
-    pushw $bios_segment
+    ldsw %cs:last_tick, %ax
+    cmpw bios_tick_count, %ax
+    jne 1f
+    popw %ax
     popw %ds
-    movw bios_tick_count, %ax
-    cmpw %ax, %cs:last_tick
+    retw
+1:  movw bios_tick_count, %ax
     movw %ax, %cs:last_tick
     popw %ax
     popw %ds
-    je 1f
     run on_watch_due
     stc
-1:  retw
+    retw
 
 # ---- INT 16h: AH = 00h or 10h reads a key, 01h or 11h asks whether one is waiting.
 
@@ -341,7 +343,7 @@ own_stack:      .space 6
 caller_stack:   .space 6
 function:       .long 0
 way_back:       .word 0
-last_tick:      .word 0
+last_tick:      .word 0, bios_segment   # one instruction loads both
 discarded:      .word 0
 answer:         .byte 0
 print_screen_wanted: .byte 0

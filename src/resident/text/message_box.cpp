@@ -19,7 +19,9 @@ constexpr int margin = 1;
 /// An empty row and the one that asks for Esc.
 constexpr int prompt_rows = 2;
 
-void next_line(const box& area) { pen.place = {std::uint8_t(area.corner.column + margin), std::uint8_t(pen.place.row + 1)}; }
+void next_line(const box& area) {
+    pen.place = {std::uint8_t(area.corner.column + margin), std::uint8_t(pen.place.row + 1)};
+}
 
 /// The inside of a box that is to be `width` wide, as far as the screen allows.
 box place_box(box_style style, int width) {
@@ -37,7 +39,8 @@ void show(box_style style, const char* first_line, const char* second_line) {
     box area = place_box(style, std::max<int>(style.width, longest + 2 * margin));
     area.height = (second_line ? 2 : 1) + 2 * margin + (waits ? prompt_rows : 0);
 
-    pen.attribute = style.options.has(box_option::error) ? Data.color_scheme.errors.text : Data.color_scheme.messages.text;
+    pen.attribute =
+        style.options.has(box_option::error) ? Data.color_scheme.errors.text : Data.color_scheme.messages.text;
     fill_box(area);
     next_line(area);
     write_string(first_line);

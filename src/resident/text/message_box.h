@@ -8,10 +8,10 @@
 namespace resident {
 
 enum class box_option : std::uint8_t {
-    error = 0x01,     ///< in the error colours
-    no_wait = 0x10,   ///< without the line that asks for Esc
-    silent = 0x20,    ///< without the opening and closing sounds
-    placed = 0x80,    ///< at `corner`, not centred
+    error = 0x01,   ///< in the error colours
+    no_wait = 0x10, ///< without the line that asks for Esc
+    silent = 0x20,  ///< without the opening and closing sounds
+    placed = 0x80,  ///< at `corner`, not centred
 };
 
 struct box_style {

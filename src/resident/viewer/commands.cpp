@@ -49,7 +49,7 @@ constinit runtime::path work_name;
 
 /// Fills `work_name`. Reports a failure itself.
 file_kind find_file(name_form name) {
-    work_name = Data.view_file;
+    work_name.assign(Data.view_file.c_str());
     const file_kind kind =
         name == name_form::complete ? classify_picture_name(work_name) : find_picture_file(Data.view_file, work_name);
     if (!kind)

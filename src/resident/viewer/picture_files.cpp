@@ -8,8 +8,6 @@ namespace {
 
 using records::suffix_entry;
 
-bool is_path(const runtime::path& name) { return name[0] == '\\' || name[0] == '.' || name[1] == ':'; }
-
 // Any word on the screen may be taken for a name, and reading a device could wait for ever.
 bool file_exists(const runtime::path& name) {
     const pc::file file(name.c_str());
@@ -38,8 +36,8 @@ file_kind classify_picture_name(runtime::path& full_name) {
 }
 
 file_kind find_picture_file(const runtime::path& name, runtime::path& full_name) {
-    if (is_path(name)) {
-        full_name = name;
+    if (runtime::names_its_place(name.c_str())) {
+        full_name.assign(name.c_str());
         return classify_picture_name(full_name);
     }
     std::string_view directories = Data.image_path;

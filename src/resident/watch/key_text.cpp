@@ -73,6 +73,7 @@ bool locate_file_name(watch_item& item, pc::cell_position cell) {
 
 } // namespace
 
+// Out of line, so that the item is reached through one register.
 [[gnu::noinline]] bool find_key_text(watch_item& item, pc::cell_position& located) {
     const int left = item.rect.left();
     if (left >= screen.columns)
@@ -82,11 +83,11 @@ bool locate_file_name(watch_item& item, pc::cell_position cell) {
     const int bottom = std::min<int>(item.rect.bottom(), screen.rows - 1);
     const wanted_pair beginning = beginning_of(item);
 
-    for (int row = item.rect.top(); row <= bottom; ++row) {
-        const pc::far_pointer cells = screen.address_of({0, std::uint8_t(row)});
+    pc::far_pointer row_start = screen.address_of({0, item.rect.top()});
+    for (int row = item.rect.top(); row <= bottom; ++row, row_start = row_start + screen.columns * cell_size) {
         for (int column = left; column < end; ++column) {
-            column += int(find_pair(cells + column * cell_size, end - column, beginning));
-            if (column == end || !string_begins_at(cells + column * cell_size, item))
+            column += int(find_pair(row_start + column * cell_size, end - column, beginning));
+            if (column == end || !string_begins_at(row_start + column * cell_size, item))
                 continue;
             located = name_cell(item, {std::uint8_t(column), std::uint8_t(row)});
             if (!item.takes_name() || locate_file_name(item, located))

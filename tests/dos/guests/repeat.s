@@ -8,14 +8,11 @@ main:
     movb %bl, call_site + 1
     callw parse_word
     movw %bx, function
+    callw make_calls                # untimed: a resident program may have work left over from the command line
     callw start_clock
     callw read_clock
     movl %eax, started
-1:  movw function, %ax
-call_site:
-    int $0xff
-    decw calls_left
-    jnz 1b
+    callw make_calls
     callw read_clock
     subl started, %eax
     roll $16, %eax
@@ -23,6 +20,15 @@ call_site:
     roll $16, %eax
     callw print_hex
     exit 0
+
+make_calls:
+    movw $10000, calls_left
+1:  movw function, %ax
+call_site:
+    int $0xff
+    decw calls_left
+    jnz 1b
+    retw
 
 # Reads a space and four capital hexadecimal digits at SI into BX.
 parse_word:
@@ -39,7 +45,7 @@ parse_word:
     retw
 
 function:       .word 0
-calls_left:     .word 10000
+calls_left:     .word 0
 started:        .long 0
 
     .include "clock.inc"
