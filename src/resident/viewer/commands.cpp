@@ -6,6 +6,7 @@
 #include "resident/screen/screen_state.h"
 #include "resident/text/drawing.h"
 #include "resident/text/message_box.h"
+#include "resident/text/sounds.h"
 #include "resident/viewer/layouts.h"
 #include "resident/viewer/name_lists.h"
 #include "resident/viewer/picture_files.h"
@@ -141,6 +142,9 @@ void view_from_first_source(view_options options) {
         Data.view_list_index = 0;
         return view_command(take_handed_over_name(), as_sequence);
     }
+    // A screen that the settings do not list could not be put back, and no name on it can have been marked.
+    if (!check_popup_mode())
+        return play_sound(sound::error);
     const records::trigger_item* const marked = first_found_trigger();
     if (take_marked_name(marked))
         return view_command(name_form::to_look_up, as_sequence);

@@ -120,6 +120,20 @@ TEST_P(graphics_pages, outlast_the_menu_and_a_change_of_directory) {
 INSTANTIATE_TEST_SUITE_P(on, graphics_pages, testing::Values(situation{"vga", adaptor::vga, false, 0x0E}),
                          [](const auto& instance) { return instance.param.name; });
 
+using unlisted_mode = screen_underneath;
+
+TEST_P(unlisted_mode, is_left_alone_by_every_hot_key) {
+    video_call({.ax = 0x0900 | '#', .bx = 0x0002, .cx = 500});
+    wait_ticks(2);
+    const image before = pixels();
+    press("Alt-V", "Alt-Q", "Alt-G");
+    wait_for_idle();
+    EXPECT_EQ(difference(pixels(), before), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(on, unlisted_mode, testing::Values(situation{"cga", adaptor::cga, true, 0x05}),
+                         [](const auto& instance) { return instance.param.name; });
+
 using hercules_graphics = screen_underneath;
 
 TEST_P(hercules_graphics, come_back_though_the_bios_knows_nothing_of_them) {
