@@ -14,6 +14,11 @@ bool counts_fit(const settings_body& body) {
            body.hot_key_table.hot_key_count <= max_hot_keys && body.suffix_count <= max_suffixes;
 }
 
+/// Placing a picture divides by a side less one, and multiplies a side by a 16-bit fraction.
+bool has_usable_size(const video_mode_info& mode) {
+    return std::int16_t(mode.x_pixels) > 1 && std::int16_t(mode.y_pixels) > 1;
+}
+
 /// One root at level 0; a node lies one level below the node before it at most, and only below a group.
 bool forms_tree(const watch_options& watch) {
     unsigned shallowest = 0;
@@ -49,7 +54,7 @@ bool vet_watch(watch_options& watch) {
 } // namespace
 
 bool vet_settings(settings_body& body) {
-    if (!counts_fit(body))
+    if (!counts_fit(body) || !std::ranges::all_of(body.global_options.video.modes(), has_usable_size))
         return false;
     for (layout_record& layout : body.global_options.video.layouts())
         terminate(layout.id_name.buffer());

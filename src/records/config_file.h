@@ -24,7 +24,8 @@ struct description_block {
 static_assert(sizeof(description_block) == 82);
 
 /// Makes settings that came from a file safe to use by terminating their texts. False when they cannot be trusted:
-/// a count, an index or the number of watch strings exceeds its table, or the trigger levels form no tree.
+/// a count, an index or the number of watch strings exceeds its table, the trigger levels form no tree, or a video
+/// mode has an impossible size.
 [[nodiscard]] bool vet_settings(settings_body& body);
 
 } // namespace records

@@ -51,6 +51,8 @@ TEST_F(config_file, that_is_damaged_is_refused_and_changes_nothing) {
         damage(copy);
         return file_with(copy, "\1\0other"s);
     };
+    Data.global_options.video.mode_count = 1;
+    Data.global_options.video.mode_info[0] = {.x_pixels = 640, .y_pixels = 480};
     const std::string unreadable = "Error reading file 'bad.CFG'.\n";
     const std::pair<std::string, std::string> cases[] = {
         {"", unreadable},
@@ -58,6 +60,8 @@ TEST_F(config_file, that_is_damaged_is_refused_and_changes_nothing) {
         {damaged([](body&) {}).substr(0, 5000), unreadable},
         {damaged([](body& copy) { copy.suffix_count = 9; }), unreadable},
         {damaged([](body& copy) { copy.global_options.video.mode_map_count = 25; }), unreadable},
+        {damaged([](body& copy) { copy.global_options.video.mode_info[0].x_pixels = 1; }), unreadable},
+        {damaged([](body& copy) { copy.global_options.video.mode_info[0].y_pixels = 0xFFFF; }), unreadable},
         {damaged([](body& copy) { copy.watch_options.trigger[4].index = 3; }), unreadable},
         {damaged([](body& copy) { copy.watch_options.trigger[2].level = 2; }), unreadable},
         {damaged([](body& copy) { copy.watch_options.trigger[2].level = 0; }), unreadable},
