@@ -4,20 +4,9 @@
 #include "records/settings.h"
 #include "resident/kernel/block.h"
 #include "resident/screen/screen_state.h"
-#include "resident/watch/find_pair.h"
 #include "resident/watch/screen_words.h"
 
 #include <gtest/gtest.h>
-
-unsigned resident::find_pair(pc::far_pointer cells, unsigned count, wanted_pair wanted) {
-    const auto holds = [&](unsigned cell, wanted_character one) {
-        return (pc::peek8(cells + 2 * cell) | one.ignored_bits) == one.character;
-    };
-    unsigned passed = 0;
-    while (passed < count && !(holds(passed, wanted.first) && holds(passed + 1, wanted.second)))
-        ++passed;
-    return passed;
-}
 
 namespace {
 
