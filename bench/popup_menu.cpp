@@ -10,10 +10,20 @@ figures measure() {
     pc.run("LVTSR /INIT /Install");
     const double menu = pc.time_key("Alt-Q");
     pc.wait_for("Watch disable");
-    return {{"from hot key to drawn menu", menu, "ms", 60}};
+
+    constexpr rig::address text_page = 0xB8000;
+    constexpr int rows = 25;
+    pc.press("Esc");
+    pc.guest().write(text_page, rig::bytes(rows * 80 * 2, 'x'));
+    pc.press("Alt-Q", "k");
+    pc.type("sunset\n");
+    pc.wait_for_idle();
+    // The keyboard is looked at before each row, and once more when it is emptied afterwards.
+    const double text = pc.time_key("t", rows);
+    return {{"from hot key to drawn menu", menu, "ms", 60}, {"a full screen of text over a picture", text, "ms"}};
 }
 
-const topic popup_menu("pop-up menu", measure);
+const topic popup_menu("pop-up", measure);
 
 } // namespace
 } // namespace bench

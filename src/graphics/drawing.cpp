@@ -21,32 +21,35 @@ pc::far_pointer address_in_bank(unsigned distance) {
     return pc::far_at(display.segment, distance);
 }
 
-void paint_planes(point left, std::uint8_t pattern, ink paint) {
+/// A stencil that does not start on a byte's boundary is painted in two columns.
+void paint_planes(point corner, const stencil& shape, unsigned height) {
     // A two-colour mode shows only some of the planes, so all get the same.
-    const std::uint8_t color = display.type.depth == 1 ? -(paint.color & 1) : paint.color;
-    function.write(paint.mode == write_mode::exclusive_or ? xor_function : 0);
+    const std::uint8_t color = display.type.depth == 1 ? -(shape.color & 1) : shape.color;
+    function.write(shape.mode == write_mode::exclusive_or ? xor_function : 0);
     mode.write(color_write_mode);
-    std::uint16_t masks = pattern << (8 - left.x % 8);
-    for (unsigned byte = left.x / 8; masks != 0 && byte < display.screen.stride; ++byte, masks <<= 8) {
-        const pc::far_pointer address = screen_address(left.y, byte);
-        bit_mask.write(masks >> 8);
-        // Reading the byte loads the latches, so the masked write keeps the other pixels.
-        pc::peek8(address);
-        pc::poke8(address, color);
+    const unsigned end = lesser(bytes_for(corner.x + 8, 1), display.screen.stride);
+    for (unsigned byte = corner.x / 8, shift = corner.x % 8 + 8; byte < end; ++byte, shift -= 8) {
+        pc::far_pointer address = screen_address(corner.y, byte);
+        for (unsigned row = 0; row < height; ++row, address.offset += display.screen.stride) {
+            bit_mask.write(pc::peek8(shape.rows + row) << 8 >> shift);
+            // Reading the byte loads the latches, so the masked write keeps the other pixels.
+            pc::peek8(address);
+            pc::poke8(address, color);
+        }
     }
     function.write(0);
     mode.write(0);
     bit_mask.write(all_bits);
 }
 
-void paint_packed(point at, ink paint) {
+void paint_packed(point at, const stencil& shape) {
     const unsigned bits = display.screen.bits;
     const unsigned first_bit = at.x * bits;
     const unsigned shift = 8 - bits - first_bit % 8;
     const unsigned mask = ((1 << bits) - 1) << shift;
     const pc::far_pointer address = screen_address(at.y, first_bit / 8);
-    const unsigned under = pc::peek8(address) & (paint.mode == write_mode::replace ? ~mask : all_bits);
-    pc::poke8(address, under ^ (paint.color << shift & mask));
+    const unsigned under = pc::peek8(address) & (shape.mode == write_mode::replace ? ~mask : all_bits);
+    pc::poke8(address, under ^ (shape.color << shift & mask));
 }
 
 } // namespace
@@ -57,17 +60,24 @@ pc::far_pointer screen_address(unsigned y, unsigned byte) {
     return address_in_bank(group * row_group_size + row_in_group * display.screen.stride + byte);
 }
 
-void paint_pixels(point left, std::uint8_t pattern, ink paint) {
-    if (left.y >= display.screen.size.height)
+void paint_stencil(point corner, const stencil& shape) {
+    if (corner.y >= display.screen.size.height)
         return;
+    const unsigned height = lesser(shape.height, display.screen.size.height - corner.y);
     if (display.type.layout == memory_layout::planar)
-        return paint_planes(left, pattern, paint);
-    for (; pattern != 0 && left.x < display.screen.size.width; pattern <<= 1, ++left.x)
-        if (pattern & first_pixel)
-            paint_packed(left, paint);
+        return paint_planes(corner, shape, height);
+    for (unsigned row = 0; row < height; ++row, ++corner.y) {
+        point at = corner;
+        for (std::uint8_t left = pc::peek8(shape.rows + row); left != 0 && at.x < display.screen.size.width;
+             left <<= 1, ++at.x)
+            if (left & first_pixel)
+                paint_packed(at, shape);
+    }
 }
 
-void xor_pixel(point at, std::uint8_t value) { paint_pixels(at, first_pixel, {value, write_mode::exclusive_or}); }
+void xor_pixel(point at, std::uint8_t value) {
+    paint_stencil(at, {pc::address_of(&first_pixel), 1, value, write_mode::exclusive_or});
+}
 
 void clear_screen() {
     const screen_access access;

@@ -28,12 +28,8 @@ pc::far_pointer find_glyph(std::uint8_t character, unsigned height) {
 extern "C" [[gnu::used, gnu::noinline]] void text_draw_character(char character, point corner,
                                                                  const text_style& style) {
     const pc::far_pointer glyph = find_glyph(character, style.height);
-    if (glyph.is_null())
-        return;
-    const screen_access access;
-    for (unsigned row = 0; row < style.height; ++row, ++corner.y)
-        if (const std::uint8_t pattern = pc::peek8(glyph + row))
-            paint_pixels(corner, pattern, {style.color, style.mode});
+    if (!glyph.is_null())
+        paint_stencil(corner, {glyph, style.height, style.color, style.mode});
 }
 
 } // namespace graphics

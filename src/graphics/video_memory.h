@@ -12,12 +12,15 @@ namespace graphics {
 /// Where a byte of a row of the screen lies, with its bank selected.
 pc::far_pointer screen_address(unsigned y, unsigned byte);
 
-struct ink {
+/// A column of the screen, eight pixels wide, that is painted where the bits of its rows are set.
+struct stencil {
+    pc::far_pointer rows;
+    std::uint8_t height;
     std::uint8_t color;
     write_mode mode;
 };
 
-/// Paints those of the eight pixels from `left` on whose bits are set in `pattern`, as far as the screen goes.
-void paint_pixels(point left, std::uint8_t pattern, ink paint);
+/// As far as the screen goes.
+void paint_stencil(point corner, const stencil& shape);
 
 } // namespace graphics

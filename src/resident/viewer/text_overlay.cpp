@@ -1,5 +1,6 @@
 #include "resident/viewer/text_overlay.h"
 
+#include "graphics/adaptor_state.h"
 #include "graphics/display.h"
 #include "graphics/text.h"
 #include "pc/keyboard.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <utility>
 
 namespace resident::viewer {
@@ -221,6 +223,9 @@ void text_overlay::paint(std::uint8_t color) {
         return;
     if (!uses_graphics_text() && Data.global_options.video.adaptor.is_ega_or_vga())
         pc::load_graphics_font(rom_font_for(look.font).bios_name);
+    std::optional<graphics::screen_access> access;
+    if (uses_graphics_text())
+        access.emplace();
     int row = std::max(std::exchange(resume_row, 0), box[down].first);
     for (; row <= box[down].last; ++row) {
         if (row != box[down].first && pc::waiting_key()) {
