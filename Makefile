@@ -6,7 +6,7 @@ SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 .PHONY: dist run build test bench format check-format tidy packages clean
 
 # What a user copies to a DOS disk, in build/dist and packed as build/lumivant.zip.
-dist: build/host/build.ninja build/dos/build.ninja
+dist: packages build/host/build.ninja build/dos/build.ninja
 	@cmake --build build/host --target tools/all
 	@cmake --build build/dos
 	@cmake --build build/host --target archive

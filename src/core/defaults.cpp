@@ -180,11 +180,12 @@ void clear_fillers() {
         key.filler = 0;
     Data.watch_options.filler = Data.color_scheme.filler = 0;
     Data.filler_1 = Data.filler_2 = Data.filler_3 = Data.filler_4 = 0;
-    Data.reserved_1 = Data.reserved_2 = 0;
+    Data.reserved_1 = Data.reserved_2 = Data.reserved_7 = Data.reserved_8 = 0;
+    Data.spare_area[1].filler = 0;
 }
 
 void clear_runtime_fields() {
-    Data.cpu_class = 0;
+    Data.cpu_class = Data.reserved_3 = Data.reserved_4 = Data.reserved_5 = 0;
     Data.screen_save_buffer = Data.text_code_area = Data.spare_area[0] = {};
 }
 

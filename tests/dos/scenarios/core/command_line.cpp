@@ -94,6 +94,27 @@ TEST_P(command_line, writes_the_default_settings_and_reads_them_back) {
     EXPECT_EQ(resources(), before);
 }
 
+TEST_P(command_line, keeps_the_old_settings_whole_when_the_disk_is_full) {
+    boot();
+    const std::string initialized = "Lumivant initialized to default values.\n";
+    EXPECT_EQ(capture(program("/INIT /Write")).output,
+              with_dos_line_ends(initialized + "Status saved to file 'LUMIVANT.CFG'.\n\n\n"));
+    const bytes old_settings = file_bytes("LUMIVANT.CFG");
+    const std::vector<std::string> files_before = files();
+
+    run("SET LUMIVANT=C:\\ART");
+    full_disk disk(*this, 5000);
+    const command_result refused = capture(program("/INIT /Write"));
+    EXPECT_EQ(refused.output, with_dos_line_ends(initialized + "Error writing file 'LUMIVANT.CFG'.\n\n"));
+    EXPECT_EQ(file_bytes("LUMIVANT.CFG"), old_settings);
+    EXPECT_EQ(files(), files_before);
+
+    disk.set_room(5320);
+    run(program("/INIT /Write"));
+    EXPECT_EQ(file_text("LUMIVANT.CFG").substr(settings_origin + 0x13F0, 7), "C:\\ART"s + '\0');
+    EXPECT_EQ(files(), files_before);
+}
+
 TEST_P(command_line, reports_the_status_from_the_defaults_when_there_is_no_file) {
     boot();
     start(program("/Status"));
