@@ -31,6 +31,12 @@ TEST_F(config_file, is_found_here_or_beside_the_resident_part_and_remembered) {
     }
 }
 
+TEST_F(config_file, whose_name_does_not_fit_is_not_found_under_a_shorter_one) {
+    files["C:\\" + std::string(122, 'N') + ".C"] = file_with(Data);
+    EXPECT_FALSE(read_config("C:\\" + std::string(122, 'n')));
+    EXPECT_THAT(printed(), StartsWith("Error accessing file 'C:\\nnn"));
+}
+
 TEST_F(config_file, takes_a_description_of_any_length_and_terminates_every_text) {
     records::settings_body body = Data;
     std::ranges::fill(body.image_path.buffer(), 'p');
