@@ -4,6 +4,7 @@
 #include "core/file_names.h"
 #include "core/messages.h"
 #include "core/resident_link.h"
+#include "pc/console.h"
 #include "pc/file.h"
 #include "pc/keyboard.h"
 #include "records/config_file.h"
@@ -149,7 +150,9 @@ void load_config_or_defaults() {
         return;
     if (!read_config(records::default_config_name) && !read_config(Data.config_path)) {
         print("\nBad or missing config file; using default settings.\nPress any key...");
-        pc::read_key();
+        // Nobody would see the request in a file.
+        if (!pc::output_is_redirected())
+            pc::read_key();
         restore_defaults();
     }
     tsr_push_settings();

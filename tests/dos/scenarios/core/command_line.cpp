@@ -117,6 +117,7 @@ TEST_P(command_line, keeps_the_old_settings_whole_when_the_disk_is_full) {
 
 TEST_P(command_line, reports_the_status_from_the_defaults_when_there_is_no_file) {
     boot();
+    EXPECT_THAT(capture(program("/Status")).output, HasSubstr("Press any key...\r\n\r\nThe current configuration"));
     start(program("/Status"));
     wait_for("Bad or missing config file; using default settings.");
     press("Space");
