@@ -41,6 +41,13 @@ TEST_P(configuration_files, settings_are_saved_elsewhere_loaded_again_and_restor
     choose("Utilities", "Status");
     EXPECT_TRUE(shows("loaded from C:\\@#%\\MINE.CFG."));
     screenshot("status");
+
+    // Another name leaves the description as the user has it, though no such file describes itself so.
+    press("Enter");
+    choose("File", "Save settings");
+    EXPECT_THAT(screen().line_with("Description"), HasSubstr("100% @home [#1]"));
+    type("other\t");
+    EXPECT_THAT(screen().line_with("Description"), HasSubstr("100% @home [#1]"));
 }
 
 TEST_P(configuration_files, a_failed_save_does_not_count) {

@@ -43,6 +43,21 @@ TEST_P(resident_menus, the_pop_up_stays_only_when_asked_and_can_be_removed_with_
     EXPECT_EQ(resources(), before);
 }
 
+TEST_P(resident_menus, an_install_chosen_before_a_save_is_still_a_change_that_cancel_takes_back) {
+    default_settings();
+    const rig::resources before = resources();
+    start("LVTSR");
+    wait_for("F1=Help");
+    choose("File", "Install TSR");
+    press("Enter");
+    save_settings();
+    press("Esc", "Esc");
+    EXPECT_TRUE(shows(cancel_question));
+    click("YES");
+    EXPECT_EQ(wait_for_exit(), 1);
+    EXPECT_EQ(resources(), before);
+}
+
 TEST_P(resident_menus, a_refused_removal_changes_nothing) {
     default_settings();
     run("LVTSR /Install");
