@@ -19,6 +19,7 @@ const std::map<std::string_view, key> key_names{
     {"Home", key::home},      {"End", key::end},        {"PgUp", key::page_up},     {"PgDn", key::page_down},
     {"Del", key::del},        {"Ins", key{insert_key}}, {"Esc", key::escape},       {"F3", key::f3},
     {"Back", key::shift_tab}, {"Plus", key::gray_plus}, {"Minus", key::gray_minus}, {"Alt-C", key{0x2E00}},
+    {"F1", key::f1},
 };
 
 } // namespace

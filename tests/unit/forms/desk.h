@@ -17,6 +17,8 @@ protected:
     /// Characters stand for themselves, and names such as {Down} or {F3} for the other keys.
     void type(std::string_view keys);
 
+    bool has_keys() const { return !waiting.empty(); }
+
     /// Types, then presses F3 and runs the form.
     forms::result fill_in(forms::form& form, std::string_view keys);
 
