@@ -79,6 +79,10 @@ TEST_F(installation, finds_its_settings_beside_the_program_and_keeps_what_they_a
     boot_and_install({}, [](auto& settings) { settings.driver_options.clear(records::driver::fast_text); });
     EXPECT_LT(memory_of("LVTSR"), usual);
 
+    boot_and_install({},
+                     [](auto& settings) { settings.install_options.set(records::install_option::keep_environment); });
+    EXPECT_GT(memory_of("LVTSR"), resident_block(*this).resident_size * 16U + 256) << "the environment stays";
+
     boot_and_install({}, [](auto& settings) {
         settings.ems_areas.clear(records::ems_area::application_text);
         settings.hot_key_table.hot_key_method.set(records::hot_key_source::print_screen);
