@@ -116,4 +116,48 @@ TEST_F(overlay, is_cut_short_by_a_key_and_finished_by_t) {
     expect_pixels(image(720, 348).overlaid(image(640, 160, white), 0, 0));
 }
 
+// A page of 132 by 44 cells is larger than the screen buffer, which memory that is not ours follows.
+TEST_F(overlay, of_a_page_larger_than_the_screen_buffer_shows_what_was_kept_and_no_more) {
+    constexpr int columns = 132;
+    constexpr int rows = 44;
+    constexpr std::size_t row_bytes = columns * 2;
+    constexpr std::size_t kept_bytes = 8288;
+    put("CAT.PCX", to_pcx(image(64, 8, white)));
+    boot_and_install({.adaptor = adaptor::tseng, .ems = false}, in_all_layouts([](records::mode_options& layout) {
+                         layout.text_select.options.clear(records::text_select_option::hidden);
+                         layout.text_select.box = {{0, rows - 1}, {columns - 1, 0}};
+                         layout.text_display.options = text_placement::relative;
+                         layout.text_display.point = {0, 0};
+                         layout.text_display.font = records::text_font::rom_8x8;
+                     }));
+    set_video_mode(0x22);
+    const auto held = resources();
+    const auto cells = [](char character, std::size_t count) {
+        bytes run;
+        for (std::size_t i = 0; i < count; ++i)
+            run.insert(run.end(), {std::uint8_t(character), 0x07});
+        return run;
+    };
+    bytes page;
+    for (int row = 0; row < rows; ++row)
+        std::ranges::copy(cells(char('A' + row % 26), columns), std::back_inserter(page));
+    guest().write(linear(0xB800), page);
+
+    start("LVMAIN /View CAT.PCX");
+    wait_until([&] { return video_mode() != 0x22; }, "a picture");
+    wait_for_idle();
+    constexpr int first_unkept_row = kept_bytes / row_bytes + 1;
+    EXPECT_EQ(pixels().cropped(0, first_unkept_row * 8, 640, 480 - first_unkept_row * 8),
+              image(640, 480 - first_unkept_row * 8));
+    press("Esc");
+    wait_for_exit();
+
+    // The command and the prompt have taken the first rows since.
+    const bytes shown = guest().read(linear(0xB800), page.size());
+    const auto kept_from = page.begin() + 3 * row_bytes;
+    EXPECT_TRUE(std::equal(kept_from, page.begin() + kept_bytes, shown.begin() + 3 * row_bytes));
+    EXPECT_EQ(bytes(shown.begin() + kept_bytes, shown.end()), cells(' ', (page.size() - kept_bytes) / 2));
+    EXPECT_EQ(resources(), held);
+}
+
 } // namespace
