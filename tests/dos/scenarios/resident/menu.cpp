@@ -131,6 +131,36 @@ TEST_F(menu, takes_a_typed_name_even_with_messages_off) {
     wait_for("Key in file name");
 }
 
+TEST_F(menu, keeps_the_watch_and_the_hot_keys_away_while_an_item_runs) {
+    boot_and_install({}, [](auto& settings) {
+        settings.general_options.set(records::option::auto_view);
+        settings.watch_options.int_no = records::poll_method::timer;
+        settings.watch_options.rate = 2;
+    });
+    run("CLS");
+    const text_screen underneath = screen();
+    press("Alt-Q", "k");
+    // A name that the watch would show at once, had it a chance to look.
+    bytes line;
+    for (const char character : std::string_view("see knot.pcx "))
+        line.insert(line.end(), {std::uint8_t(character), 0x07});
+    constexpr int row = 20;
+    guest().write(linear(0xB800, row * 80 * 2), line);
+    wait_ticks(10);
+    press("Alt-Q", "Alt-V", "Alt-G");
+    EXPECT_EQ(video_mode(), 3);
+    EXPECT_TRUE(shows("║File: "));
+    EXPECT_FALSE(exists("GRAB0001.LVT"));
+
+    press("Esc");
+    EXPECT_TRUE(shows("Key in file name"));
+    EXPECT_FALSE(shows("see knot.pcx"));
+    press("Esc");
+    wait_for_screen(underneath);
+    wait_ticks(10);
+    EXPECT_EQ(video_mode(), 3);
+}
+
 TEST_F(menu, grabs_the_screen_without_itself) {
     boot_and_install();
     const text_screen underneath = screen();
