@@ -97,6 +97,19 @@ TEST_F(menu, finds_views_and_prints_a_marked_name) {
     EXPECT_TRUE(is_marked("KNOT"));
 }
 
+TEST_F(menu, over_graphics_offers_no_item_that_needs_text) {
+    boot_and_install();
+    run("ECHO Picture: KNOT");
+    wait_until([&] { return is_marked("KNOT"); }, "the name to be marked");
+    set_video_mode(0x12);
+    // View Picture, Grab screen image, Auto-view, File List, Help!, Key in file name, and then the watch.
+    press("Alt-Q");
+    press("Down", 6);
+    press("Enter", "Esc");
+    wait_for_idle();
+    EXPECT_FALSE(resident_settings(*this).live_flags.has(records::option::watch));
+}
+
 TEST_F(menu, keeps_the_highlight_in_a_menu_that_has_shrunk) {
     boot_and_install();
     run("ECHO Picture: KNOT");
