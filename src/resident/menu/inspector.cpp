@@ -21,28 +21,43 @@ constexpr std::uint8_t top_status_row = 1;
 
 constexpr const char* colour_names[] = {"Black", "Blue", "Green", "Cyan", "Red", "Magenta", "Brown", "White"};
 
+/// As long as "Blinking Bold Magenta on Magenta".
+constexpr unsigned longest_colours = 32;
+
+/// A screen narrower than the box gets the colours on a line of their own.
+std::uint8_t status_lines() { return screen.columns < status_width + 2 ? 2 : 1; }
+
 /// Out of line, so that the text is off the stack when the viewer runs.
 [[gnu::noinline]] void draw_status(std::uint8_t row, cell_position cell) {
     constexpr std::uint8_t blinking = 0x80;
     constexpr std::uint8_t bold = 0x08;
     const std::uint8_t attribute = pc::peek8(screen.address_of(cell) + offsetof(pc::text_cell, attribute));
-    runtime::fixed_text<status_width + 1> status("Col ");
-    status.append(runtime::decimal(cell.column + 1, 3).c_str());
-    status.append(" Row ");
-    status.append(runtime::decimal(cell.row + 1, 3).c_str());
-    status.append(attribute & blinking ? "  Blinking " : "  ");
+    runtime::fixed_text<status_width + 1> place("Col ");
+    place.append(runtime::decimal(cell.column + 1, 3).c_str());
+    place.append(" Row ");
+    place.append(runtime::decimal(cell.row + 1, 3).c_str());
+    runtime::fixed_text<longest_colours + 1> colours(attribute & blinking ? "Blinking " : "");
     if (attribute & bold)
-        status.append("Bold ");
-    status.append(colour_names[attribute & 7]);
-    status.append(" on ");
-    status.append(colour_names[attribute >> 4 & 7]);
-    draw_line_box({{1, row}, status_width, 1}, status.c_str());
+        colours.append("Bold ");
+    colours.append(colour_names[attribute & 7]);
+    colours.append(" on ");
+    colours.append(colour_names[attribute >> 4 & 7]);
+    const std::uint8_t lines = status_lines();
+    if (lines == 1) {
+        place.append("  ");
+        place.append(colours.c_str());
+    }
+    draw_line_box({{1, row}, status_width, lines}, place.c_str());
+    if (lines > 1) {
+        pen.place = {1, std::uint8_t(row + 1)};
+        write_string(colours.c_str());
+    }
 }
 
 /// The status box keeps its row until the cursor comes near it.
 std::uint8_t status_row_for(cell_position cell, std::uint8_t present_row) {
     constexpr int clearance = 4;
-    const int bottom_status_row = screen.rows - 2;
+    const int bottom_status_row = screen.rows - 1 - status_lines();
     if (cell.row + clearance > bottom_status_row)
         return top_status_row;
     return cell.row < top_status_row + clearance ? bottom_status_row : present_row;

@@ -112,6 +112,10 @@ TEST_F(inspector, and_the_lists_suit_a_monochrome_screen_and_a_narrow_one) {
         if (display == adaptor::cga)
             set_video_mode(1);
         run("DIR");
+        // The longest description there is, in the cell where the movable cursor starts.
+        const int columns = display == adaptor::cga ? 40 : 80;
+        const std::uint16_t segment = display == adaptor::cga ? 0xB800 : 0xB000;
+        guest().poke(linear(segment, (cursor().row * columns + cursor().column) * 2 + 1), std::uint8_t(0xDD));
         const text_screen underneath = screen();
         const auto look = [&](const std::string& name, std::string_view box) {
             EXPECT_THAT(screen().line_with(box), testing::ContainsRegex("║.*║"));
@@ -120,7 +124,7 @@ TEST_F(inspector, and_the_lists_suit_a_monochrome_screen_and_a_narrow_one) {
         press("Alt-Q", "k");
         look("menu", "File: ");
         press("Esc", "m");
-        look("inspector", "White on Black");
+        look("inspector", "Blinking Bold Magenta on Magenta");
         press("Esc", "f");
         look("file_list", "fractal .pcx");
         press("F1");
