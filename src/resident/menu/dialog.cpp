@@ -6,6 +6,7 @@
 #include "resident/text/help.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace resident {
 
@@ -18,10 +19,13 @@ void explain(const char* help_identifier) {
     saved_screen::put_back();
 }
 
-void draw_line_box(box line, const char* text) {
+void draw_line_box(box line, const char* label, const char* text) {
     line.width = std::min<unsigned>(line.width, screen.columns - line.corner.column - 1);
+    const int room = line.width - int(std::string_view(label).size());
+    text += std::max(int(std::string_view(text).size()) - room, 0);
     pen.attribute = Data.color_scheme.messages.text;
     fill_box(line);
+    write_string(label);
     write_string(text);
     draw_bright_frame(line);
 }

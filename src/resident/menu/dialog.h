@@ -9,8 +9,9 @@ namespace resident {
 /// Shows a help entry and then puts the interrupted program's screen back.
 void explain(const char* help_identifier);
 
-/// Draws a framed line in the message colours and leaves the cursor after its text. The user works in it, so unlike a
+/// Draws a framed line in the message colours, with the label and the text, and leaves the cursor after them. A text
+/// too long for the screen loses its beginning, so that its end stays in view. The user works in the box, so unlike a
 /// message box it shows even while messages are switched off.
-void draw_line_box(box line, const char* text);
+void draw_line_box(box line, const char* label, const char* text = "");
 
 } // namespace resident

@@ -29,7 +29,7 @@ bool edit(prompt_line& line, char typed) {
 /// False for Esc. Out of line, so that the line is off the stack when the viewer runs.
 [[gnu::noinline]] bool read_view_file() {
     for (prompt_line line(prompt);;) {
-        draw_line_box({{.column = 5, .row = 2}, line.capacity, 1}, line.c_str());
+        draw_line_box({{.column = 5, .row = 2}, line.capacity, 1}, prompt, line.c_str() + prompt_length);
         const pc::key key = next_key();
         if (key.is_escape())
             return false;

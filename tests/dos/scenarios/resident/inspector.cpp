@@ -122,7 +122,9 @@ TEST_F(inspector, and_the_lists_suit_a_monochrome_screen_and_a_narrow_one) {
             screenshot(name + "_on_" + testing::PrintToString(display));
         };
         press("Alt-Q", "k");
+        type(std::string(30, 'x') + "END.PCX"); // more than a narrow box holds
         look("menu", "File: ");
+        EXPECT_THAT(screen().line_with("File: "), testing::ContainsRegex("File: x+END\\.PCX *║"));
         press("Esc", "m");
         look("inspector", "Blinking Bold Magenta on Magenta");
         press("Esc", "f");
