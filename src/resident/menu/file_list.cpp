@@ -25,9 +25,11 @@ constexpr char every_name[] = "*.*";
     constexpr std::uint8_t white_on_red = 0x4F;
     runtime::path directory;
     pc::current_directory(pc::current_drive(), directory);
+    // On a narrow screen the innermost directories stay in view.
+    const unsigned cut = directory.size() > screen.columns ? directory.size() - screen.columns : 0;
     pen.attribute = white_on_red;
-    fill_box({.width = std::uint8_t(directory.size()), .height = 1}); // This leaves Hercules graphics.
-    write_string(directory.c_str());
+    fill_box({.width = std::uint8_t(directory.size() - cut), .height = 1}); // This leaves Hercules graphics.
+    write_string(directory.c_str() + cut);
 }
 
 [[gnu::noinline]] bool in_root_directory() {

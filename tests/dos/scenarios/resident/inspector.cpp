@@ -107,10 +107,12 @@ TEST_F(inspector, serves_the_main_program_from_the_corner_and_views_nothing) {
 }
 
 TEST_F(inspector, and_the_lists_suit_a_monochrome_screen_and_a_narrow_one) {
+    put("PICTURES\\HOLIDAYS\\SUMMER\\BEACHES\\SUNSETS\\SUN.PCX", "");
     for (const adaptor display : {adaptor::hercules, adaptor::cga}) {
         boot_and_install({display});
         if (display == adaptor::cga)
             set_video_mode(1);
+        run("CD PICTURES\\HOLIDAYS\\SUMMER\\BEACHES\\SUNSETS"); // more than a narrow heading holds
         run("DIR");
         // The longest description there is, in the cell where the movable cursor starts.
         const int columns = display == adaptor::cga ? 40 : 80;
@@ -128,7 +130,9 @@ TEST_F(inspector, and_the_lists_suit_a_monochrome_screen_and_a_narrow_one) {
         press("Esc", "m");
         look("inspector", "Blinking Bold Magenta on Magenta");
         press("Esc", "f");
-        look("file_list", "fractal .pcx");
+        look("file_list", "sun     .pcx");
+        EXPECT_THAT(screen().line(0), testing::StartsWith(display == adaptor::cga ? "PICTURES" : "C:\\PICTURES"));
+        EXPECT_THAT(screen().line(0), testing::HasSubstr("BEACHES\\SUNSETS"));
         press("F1");
         look("help", "Change to the drive with that letter");
         press("Esc", "Esc");
