@@ -14,18 +14,24 @@ TEST_F(pictures, any_size_is_loaded_rescaled_and_shown_from_any_pixel) {
         unsigned display_type;
         extent from;
         extent to;
+        pcx_format format = {}; ///< the screen's own when it has no bits
     };
-    for (const auto& [type, from, to] : std::initializer_list<sample>{{ega_16, {333, 40}, {666, 80}},
-                                                                      {ega_16, {501, 4}, {64128, 8}},
-                                                                      {ega_16, {40000, 9}, {625, 4}},
-                                                                      {ega_16, {641, 30}, {1280, 70}},
-                                                                      {cga_4, {1301, 50}, {650, 25}},
-                                                                      {vga_256, {20000, 5}, {40000, 10}},
-                                                                      {vga_256, {41000, 8}, {320, 4}}}) {
+    for (const auto& [type, from, to, format] :
+         std::initializer_list<sample>{{ega_16, {333, 40}, {666, 80}},
+                                       {ega_16, {501, 4}, {64128, 8}},
+                                       {ega_16, {40000, 9}, {625, 4}},
+                                       {ega_16, {641, 30}, {1280, 70}},
+                                       {ega_16, {611, 20}, {1222, 40}, {4, 1}},
+                                       {cga_4, {1301, 50}, {650, 25}},
+                                       {cga_4, {701, 30}, {350, 15}, {1, 2, 1, 3}},
+                                       {vga_256, {20000, 5}, {40000, 10}},
+                                       {vga_256, {41000, 8}, {320, 4}},
+                                       {vga_256, {301, 9}, {602, 18}, {1, 4}}}) {
         SCOPED_TRACE(testing::Message() << from.width << " to " << to.width);
         use_display(type);
-        const bitmap pixels = test_bitmap(from.width, from.height, display.type.depth);
-        files["A"] = pcx_file(pixels, {display.screen.bits, display.screen.planes});
+        const pcx_format in_file = format.bits != 0 ? format : pcx_format{display.screen.bits, display.screen.planes};
+        const bitmap pixels = test_bitmap(from.width, from.height, in_file.bits * in_file.planes);
+        files["A"] = pcx_file(pixels, in_file);
         picture original;
         picture zoomed;
         ASSERT_TRUE(original.create(from, picture_colors::as_screen) && original.load_pcx("A"));
