@@ -139,7 +139,11 @@ void basic_attribute_dialog::paint(forms::pen ink) {
     if (!color_samples.has_row(ink.row()))
         return;
     const int color = ink.row() - color_samples.row;
-    ink.set_color(color | (colors.text & forms::blinking));
+    const int blink = colors.text & forms::blinking;
+    // Each sample stands on black, so that the one of the window's own colour shows too.
+    ink.set_color(blink);
+    ink.fill(color_samples.column - 1, color_samples.width + 2, ' ');
+    ink.set_color(color | blink);
     // A monochrome screen makes black on black readable, so black is shown by its background.
     ink.fill(color_samples.column, color_samples.width, color == 0 ? ' ' : forms::glyph::block);
 }
