@@ -13,6 +13,7 @@
 #include "screens/messages.h"
 #include "screens/palettes.h"
 
+#include <cstdint>
 #include <type_traits>
 
 namespace screens {
@@ -22,6 +23,10 @@ using forms::result;
 // Places on the largest text screen that the settings allow for.
 constexpr forms::range text_columns{1, 132};
 constexpr forms::range text_rows{1, 100};
+
+// Moves across such a screen, as far as the signed bytes that keep them can go.
+constexpr forms::range column_offsets{INT8_MIN, INT8_MAX};
+constexpr forms::range row_offsets{-100, 100};
 
 /// A form in the colours of the settings. Its fields are bound to a working copy, which the owner stores after OK.
 class dialog : public forms::form {

@@ -40,10 +40,6 @@ constexpr forms::label labels[] = {
 
 constexpr forms::range percentages{0, hundred_percent};
 
-/// As far as a signed byte holds them.
-constexpr forms::range column_offsets{INT8_MIN, INT8_MAX};
-constexpr forms::range row_offsets{-100, 100};
-
 /// The fonts of the adaptor. A layout that was made for a better one keeps its own among the choices.
 const char* font_choices(adaptor_kind adaptor, int own_font) {
     if (adaptor == adaptor_kind::vga || own_font == 2)

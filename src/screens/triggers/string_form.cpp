@@ -104,8 +104,8 @@ private:
                                      first_phrases, forms::toggle_prompt, trait::centered};
     forms::choice_field second_phrase{*this,          {3, 42, 35},          entry.location,
                                       second_phrases, forms::toggle_prompt, trait::centered};
-    forms::offset_field name_column{*this, {5, 53, 6}, entry.name_column, {-131, 131}, offset_prompt};
-    forms::offset_field name_row{*this, {5, 66, 6}, entry.name_row, {-100, 100}, offset_prompt};
+    forms::offset_field name_column{*this, {5, 53, 6}, entry.name_column, column_offsets, offset_prompt};
+    forms::offset_field name_row{*this, {5, 66, 6}, entry.name_row, row_offsets, offset_prompt};
     select_attributes_field name_attributes{*this, {9, 42, 35}, entry.key_select, trait::centered};
     forms::text_field delimiters{*this, {11, 57, 15}, entry.term_chars.buffer()};
     forms::text_field ignored{*this, {12, 57, max_skip_chars}, entry.skip_chars.buffer().first(max_skip_chars + 1)};

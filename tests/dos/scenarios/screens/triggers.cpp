@@ -95,7 +95,10 @@ TEST_P(triggers, every_field_of_a_watch_string_reaches_the_file) {
     press("Enter");
     EXPECT_FALSE(shows("The image file name is"));
     press("Up", 6);
-    type("11\t\t\t\t\t\t \t \t \t-12\tc\t\t;\t-\t\tS\n");
+    type("11\t\t\t\t\t\t \t \t \t128\t");
+    EXPECT_TRUE(shows("Number out of range")) << "an offset is kept in a byte";
+    press("Backspace", 3);
+    type("-12\tc\t\t;\t-\t\tS\n");
     screenshot("trigger_string_filled");
     press("F3", "F3");
 
