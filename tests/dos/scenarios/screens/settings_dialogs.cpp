@@ -145,6 +145,23 @@ TEST_P(settings_dialogs, directory_paths_refuses_what_cannot_be_used_or_stored) 
               std::tuple(4, std::array{'P', 'C', '\0'}));
 }
 
+TEST_P(settings_dialogs, directory_paths_refuses_a_seventeenth_directory) {
+    for (const char name : std::string_view("ABCDEFGHIJKLMNOP"))
+        make_directory(std::string(1, name));
+    settings_body settings = default_settings();
+    settings.image_path =
+        "C:\\A;C:\\B;C:\\C;C:\\D;C:\\E;C:\\F;C:\\G;C:\\H;C:\\I;C:\\J;C:\\K;C:\\L;C:\\M;C:\\N;C:\\O;C:\\P";
+    put_settings(settings);
+    open_screens();
+    choose("Edit", "Files");
+    press("GrayPlus", "Enter");
+    type("C:\\");
+    press("F3");
+    wait_for("There can be at most 16");
+    press("Enter", "GrayMinus", "F3");
+    EXPECT_STREQ(save_settings().image_path.c_str(), settings.image_path.c_str());
+}
+
 TEST_P(settings_dialogs, each_form_has_help_asks_before_it_drops_a_change_and_keeps_all_on_a_plain_ok) {
     struct form {
         std::string_view item;
