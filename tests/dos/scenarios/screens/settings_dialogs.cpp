@@ -1,5 +1,8 @@
 #include "screens_scenario.h"
 
+#include <cstring>
+#include <ranges>
+
 namespace {
 
 using namespace rig;
@@ -99,6 +102,22 @@ TEST_P(settings_dialogs, a_new_hot_key_and_picture_directory_take_effect_in_the_
     run("ECHO Picture: CAT");
     press("Ctrl-F1");
     wait_for_picture(cat, 288, 220);
+}
+
+TEST_P(settings_dialogs, the_hot_keys_get_an_entry_for_each_function_that_lacks_one) {
+    settings_body settings = default_settings();
+    const hot_key_table defaults = settings.hot_key_table;
+    ASSERT_EQ(defaults.hot_key[3].function_code, hot_key_function::watch);
+    settings.hot_key_table.hot_key_count = 3;
+    std::ranges::fill(settings.hot_key_table.hot_key | std::views::drop(3), hot_key_entry{});
+    put_settings(settings);
+    open_screens();
+    choose("Edit", "Keys");
+    press("F3");
+    const hot_key_table stored = save_settings().hot_key_table;
+    ASSERT_EQ(stored.hot_key_count, 6);
+    for (int entry = 0; entry < 6; ++entry)
+        EXPECT_EQ(std::memcmp(&stored.hot_key[entry], &defaults.hot_key[entry], sizeof(hot_key_entry)), 0) << entry;
 }
 
 TEST_P(settings_dialogs, a_full_hot_key_table_is_not_overrun) {

@@ -274,6 +274,19 @@ TEST_P(triggers, watch_settings_switch_the_resident_part_at_once_and_global_pace
     EXPECT_EQ(stored.watch_options.rate, 7);
 }
 
+TEST_P(triggers, watch_settings_show_an_interrupt_that_cannot_be_chosen_and_store_the_keyboard) {
+    settings_body settings = default_settings();
+    settings.watch_options.int_no = poll_method{8};
+    put_settings(settings);
+    open_screens();
+    choose("Edit", "Watch settings");
+    EXPECT_TRUE(shows("screen watches: DOS"));
+    press("Esc");
+    EXPECT_TRUE(shows(cancel_question)) << "what OK would store differs from what the settings hold";
+    press("N", "F3");
+    EXPECT_EQ(save_settings().watch_options.int_no, poll_method::keyboard);
+}
+
 TEST_P(triggers, layouts_edited_with_f2_are_kept_by_the_ok_of_any_group) {
     const int layouts = default_settings().global_options.video.mode_map_count;
     const auto copy_layout = [&] {
