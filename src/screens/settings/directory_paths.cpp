@@ -3,6 +3,7 @@
 #include "forms/list_editor.h"
 #include "pc/directory.h"
 #include "runtime/ascii.h"
+#include "runtime/sorting.h"
 #include "screens/dialog.h"
 #include "screens/files/drives.h"
 
@@ -110,23 +111,30 @@ private:
         return differs;
     }
 
-    bool check_directory(int row) {
-        const path_list directory = directories[row];
+    /// One of the names sorted by their letters, so that a blank one is named first and twins stand together.
+    static bool check_directory(std::span<const path_list> sorted, int index) {
+        const path_list& directory = sorted[index];
         if (directory.empty())
             return refuse("Blank paths are not allowed.");
-        for (int earlier = 0; earlier < row; ++earlier)
-            if (directories[earlier] == directory)
-                return refuse("Only one entry allowed for '%s'", directory);
+        if (index > 0 && sorted[index - 1] == directory)
+            return refuse("Only one entry allowed for '%s'", directory);
         return exists(directory) || refuse("Directory '%s' does not exist", directory);
     }
 
     bool check_directory_list() {
         if (!has_entries(directories))
             return false;
-        if (directories.row_count() > max_directories)
+        const int count = directories.row_count();
+        if (count > max_directories)
             return refuse("There can be at most %d directories.", max_directories);
-        for (int row = 0; row < directories.row_count(); ++row)
-            if (!check_directory(row))
+        std::array<path_list, max_directories> names;
+        for (int row = 0; row < count; ++row)
+            names[row] = directories[row];
+        const std::span sorted(names.data(), count);
+        runtime::sort_stably<path_list>(
+            sorted, [](const path_list& left, const path_list& right) { return left.view() < right.view(); });
+        for (int index = 0; index < count; ++index)
+            if (!check_directory(sorted, index))
                 return false;
         path_list joined;
         return join_path_list(joined) ||

@@ -164,6 +164,16 @@ TEST_P(settings_dialogs, directory_paths_refuses_what_cannot_be_used_or_stored) 
               std::tuple(4, std::array{'P', 'C', '\0'}));
 }
 
+TEST_P(settings_dialogs, directory_paths_names_a_blank_entry_before_a_missing_directory) {
+    settings_body settings = default_settings();
+    settings.image_path = "C:\\PICS;;D:\\ART";
+    put_settings(settings);
+    open_screens();
+    choose("Edit", "Files");
+    press("F3");
+    wait_for("Blank paths are not allowed.");
+}
+
 TEST_P(settings_dialogs, directory_paths_refuses_a_seventeenth_directory) {
     for (const char name : std::string_view("ABCDEFGHIJKLMNOP"))
         make_directory(std::string(1, name));
