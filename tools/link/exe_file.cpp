@@ -75,7 +75,7 @@ load_image make_image(const program& linked) {
     load_image image;
     for (const group& code : linked.code)
         for (const piece* item : code.pieces)
-            image.add(*item, item->position);
+            image.add(*item, item->is_code() ? item->position : linked.data.start + item->position);
     for (const piece* item : linked.data.pieces)
         image.add(*item, linked.data.start + item->position);
     image.contents.resize(round_up(image.contents.size(), paragraph));

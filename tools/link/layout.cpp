@@ -18,6 +18,8 @@ layout_line understand(const std::vector<std::string>& words) {
         return {layout_line::form::data, "", {}, std::uint32_t(std::stoul(words[2]))};
     if (words.size() == 1 && words[0] == "one_segment")
         return {layout_line::form::one_segment};
+    if (words.size() >= 2 && words[0] == "own_data")
+        return {layout_line::form::own_data, "", {words.begin() + 1, words.end()}};
     throw std::runtime_error("cannot understand the layout line that begins with " + words[0]);
 }
 

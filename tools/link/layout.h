@@ -15,8 +15,10 @@ namespace lvlink {
 ///                              to overlays of that size, and leaves their stubs in their place
 ///     data stack BYTES         the data segment, which ends with the stack
 ///     one_segment              all code shares a segment, and so may use near calls and jumps between functions
+///     own_data NAME...         the variables that only the functions of these code lines use lie among those
+///                              functions, and so leave memory with them; the data line must come first
 struct layout_line {
-    enum class form { code, overlays, data, one_segment };
+    enum class form { code, overlays, data, one_segment, own_data };
 
     form kind;
     std::string name;

@@ -27,9 +27,17 @@ public:
 
     std::vector<piece*> take_code(const layout_line& line) {
         code.clear();
+        first_new_data = data.size();
         for (const std::string& root : line.words)
             take(*object.find(root).within);
         return code;
+    }
+
+    /// Takes back the variables that the last code line reached first, and that no earlier line uses.
+    std::vector<piece*> take_out_new_data() {
+        std::vector<piece*> variables(data.begin() + std::ptrdiff_t(first_new_data), data.end());
+        data.resize(first_new_data);
+        return variables;
     }
 
     /// Marks a piece that is placed by other means.
@@ -58,7 +66,16 @@ private:
     const object_file& object;
     std::set<piece*> roots, taken;
     std::vector<piece*> code, data;
+    std::size_t first_new_data = 0;
 };
+
+std::set<std::string> lines_with_own_data(const std::vector<layout_line>& layout) {
+    std::set<std::string> names;
+    for (const layout_line& line : layout)
+        if (line.kind == layout_line::form::own_data)
+            names.insert(line.words.begin(), line.words.end());
+    return names;
+}
 
 /// Answers the position behind the last piece.
 std::uint32_t place(const std::vector<piece*>& pieces, std::uint32_t position) {
@@ -102,7 +119,9 @@ private:
         auto code = result.code.begin();
         for (const layout_line& line : layout) {
             if (line.kind == layout_line::form::code) {
-                const std::vector<piece*> taken = pieces.take_code(line);
+                std::vector<piece*> taken = pieces.take_code(line);
+                if (own_data.contains(line.name))
+                    append(taken, pieces.take_out_new_data());
                 code->pieces.insert(code->pieces.end() - 1, taken.begin(), taken.end());
                 ++code;
             }
@@ -127,12 +146,27 @@ private:
         result.memory_size = place(code.pieces, code.start);
         code.size = result.memory_size - code.start;
         for (piece* item : code.pieces) {
+            if (!item->is_code()) {
+                keep_in_data_segment(*item);
+                continue;
+            }
             // The labels at a group's ends serve as segments.
             const bool shares_segment = is_one_segment && item->size > 0;
             item->segment = (shares_segment ? result.code.front().start : item->position) / paragraph;
             if (item->position + item->size - item->segment * paragraph > segment_size)
                 throw std::runtime_error("the code segment is full at " + item->name);
         }
+    }
+
+    /// A variable among functions is still addressed from the data segment, and has its zeros in the image.
+    void keep_in_data_segment(piece& variable) const {
+        if (result.data.name.empty())
+            throw std::runtime_error(variable.name + " lies among functions that come before the data segment");
+        variable.position -= result.data.start;
+        if (variable.position + variable.size > segment_size)
+            throw std::runtime_error("the data segment cannot reach " + variable.name);
+        if (variable.kind == piece::content::zeros)
+            variable.contents.assign(variable.size, 0);
     }
 
     void place_data(std::uint32_t stack_size) {
@@ -160,6 +194,7 @@ private:
     object_file& object;
     const std::vector<layout_line>& layout;
     bool is_one_segment = std::ranges::count(layout, layout_line::form::one_segment, &layout_line::kind) > 0;
+    std::set<std::string> own_data = lines_with_own_data(layout);
     dealer pieces;
     piece* data_segment_start = code_label("data_segment_start");
     piece* directory = label("overlay_directory", piece::content::data, alignof(overlay_directory));
