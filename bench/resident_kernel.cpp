@@ -4,10 +4,8 @@
 #include "records/settings.h"
 #include "rig/guests.h"
 #include "rig/netpbm.h"
+#include "rig/stack_gauge.h"
 #include "timed_machine.h"
-
-#include <algorithm>
-#include <regex>
 
 namespace bench {
 namespace {
@@ -15,7 +13,6 @@ namespace {
 using records::hot_key_function;
 
 constexpr double kilobyte = 1024;
-constexpr std::size_t psp_size = 256;
 
 void install(rig::machine& pc, void (*change)(records::settings_body&)) {
     pc.run("LVMAIN /INIT /Write");
@@ -58,23 +55,9 @@ double polling_cost() {
     return pc.instructions_per_call(0x16, 0x0100) - bare;
 }
 
-struct stack_area {
-    rig::address bottom;
-    std::size_t size;
-};
-
-stack_area resident_stack(rig::machine& pc) {
-    const std::string map = rig::read_host_file(MAP_DIR "/LVTSR.map");
-    std::smatch line;
-    std::regex_search(map, line, std::regex(R"((\d+) +(\d+) +stack_bottom)"));
-    return {rig::address(rig::linear(pc.program_segment("LVTSR")) + psp_size + std::stoi(line[1])),
-            std::stoul(line[2])};
-}
-
 /// The longest chains of calls: the viewer's printing, grabbing and complaint about its help, from the file list, from
 /// the menu. Without EMS, the graphics screen underneath goes to a file.
 figure stack_use() {
-    constexpr std::uint8_t unused = 0xA5;
     timed_machine pc;
     pc.put("ONE\\INK.PCX", rig::to_pcx(rig::image(64, 40, [](int x, int) { return x % 2 ? rig::white : rig::black; })));
     pc.put("LVTSR.HLP", "");
@@ -85,8 +68,7 @@ figure stack_use() {
     pc.start("KEYS");
     pc.set_video_mode(0x06);
     pc.wait_ticks(3);
-    const stack_area stack = resident_stack(pc);
-    pc.guest().write(stack.bottom, rig::bytes(stack.size, unused));
+    rig::stack_gauge stack(pc, "LVTSR", "stack_bottom");
 
     const auto print = [&](std::string_view key) {
         paper.discard_output();
@@ -100,9 +82,7 @@ figure stack_use() {
     pc.wait_for("not found in file");
     pc.press("Esc", "Esc", "Esc");
 
-    const rig::bytes after = pc.guest().read(stack.bottom, stack.size);
-    const auto deepest = std::ranges::find_if(after, [](std::uint8_t byte) { return byte != unused; });
-    return {"resident stack used", double(after.end() - deepest), "bytes", double(stack.size)};
+    return {"resident stack used", double(stack.deepest()), "bytes", double(stack.size())};
 }
 
 figures measure() {

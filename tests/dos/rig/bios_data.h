@@ -5,6 +5,7 @@
 /// Where the BIOS keeps its variables.
 namespace rig::bios_data {
 
+inline constexpr address shift_flags = linear(0x40, 0x17);
 inline constexpr address key_head = linear(0x40, 0x1a);
 inline constexpr address key_tail = linear(0x40, 0x1c);
 inline constexpr address video_mode = linear(0x40, 0x49);

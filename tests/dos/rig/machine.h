@@ -24,6 +24,8 @@ struct memory_block {
     bool operator==(const memory_block&) const = default;
 };
 
+std::ostream& operator<<(std::ostream& out, const memory_block& block);
+
 /// What a program must give back; equal before and after means that nothing leaked.
 struct resources {
     std::size_t free_memory;

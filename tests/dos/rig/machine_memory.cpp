@@ -93,6 +93,11 @@ resources machine::resources() {
     return {free_memory(), free_ems_pages(), ems_handles(), free_xms_kilobytes(), vectors()};
 }
 
+std::ostream& operator<<(std::ostream& out, const memory_block& block) {
+    return out << std::hex << block.size << "h bytes at " << block.segment << "h for " << block.owner << 'h' << std::dec
+               << (block.name.empty() ? "" : " ") << block.name;
+}
+
 std::ostream& operator<<(std::ostream& out, const resources& held) {
     out << held.free_memory << " bytes, " << held.free_ems_pages << " EMS pages and " << held.free_xms_kilobytes
         << " KB of XMS free; " << held.ems_handles << " EMS handles; vectors into programs:";

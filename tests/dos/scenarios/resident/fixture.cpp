@@ -16,6 +16,14 @@ void write_settings(machine& pc, const settings_change& change) {
     pc.put("LUMIVANT.CFG", file);
 }
 
+settings_change with_auto_view(records::poll_method method) {
+    return [=](records::settings_body& settings) {
+        settings.general_options.set(records::option::auto_view);
+        settings.watch_options.int_no = method;
+        settings.watch_options.rate = 2;
+    };
+}
+
 void install_resident(machine& pc, const settings_change& change) {
     write_settings(pc, change);
     if (pc.run("LVTSR /i") != 0)

@@ -13,6 +13,9 @@ using settings_change = std::function<void(records::settings_body&)>;
 /// Installs LVTSR on a booted machine, with the adaptor's default settings and a change to them.
 void install_resident(machine& pc, const settings_change& change = {});
 
+/// Views a picture as soon as the watch finds a new name, scanning every other keyboard call or clock tick.
+settings_change with_auto_view(records::poll_method method);
+
 /// Writes LUMIVANT.CFG in the same way, without installing.
 void write_settings(machine& pc, const settings_change& change = {});
 

@@ -18,14 +18,6 @@ settings_change with_hot_key(pc::scan_code key, pc::shift_state shift, hot_key_f
     };
 }
 
-settings_change with_auto_view(poll_method method) {
-    return [=](records::settings_body& settings) {
-        settings.general_options.set(option::auto_view);
-        settings.watch_options.int_no = method;
-        settings.watch_options.rate = 2;
-    };
-}
-
 class kernel : public resident_scenario {
 protected:
     kernel() { put("CAT.PCX", to_pcx(cat, {"-planes=4"})); }
