@@ -38,6 +38,10 @@ constexpr std::string_view ordinary_keys = "abcdefghijklmnopqrstuvwxyz ,.;";
 
 constexpr std::string_view menu_item = "Grab screen image";
 constexpr std::string_view grab_notice = "Screen grabbed to file";
+constexpr std::string_view first_listed = "fractal .pcx";
+constexpr std::string_view chosen_picture = "►p1      .pcx";
+constexpr std::string_view box_side = "║";
+constexpr std::string_view help_end = "Press ESC key to continue...";
 
 /// What ENDURE shares at the start of its program.
 struct [[gnu::packed]] endure_variables {
@@ -93,16 +97,15 @@ protected:
     }
 
     /// The viewer puts a small picture in the middle of the screen.
-    void wait_for_shown_picture() {
+    void wait_for_shown_picture(const image& picture) {
         wait_until([&] { return video_mode() > 7; }, "a picture");
-        const image& picture = pictures[shown_];
         const image screen = pixels();
         wait_for_picture(picture, (screen.width() - picture.width()) / 2, (screen.height() - picture.height()) / 2);
     }
 
     void view() {
         press("Alt-V");
-        wait_for_shown_picture();
+        wait_for_shown_picture(pictures[shown_]);
         press_some(viewer_keys, 2);
         press("Esc");
         wait_for_text();
@@ -114,7 +117,7 @@ protected:
         shown_ = (shown_ + 1) % std::size(pictures);
         ++keys_;
         press(std::to_string(shown_ + 1));
-        wait_for_shown_picture();
+        wait_for_shown_picture(pictures[shown_]);
         switch (draw(2)) {
         case 0: type_ordinary_key(); break;
         case 1: press("Esc"); break;
@@ -130,6 +133,33 @@ protected:
         press("Alt-Q");
         wait_for(menu_item);
         press_some(menu_keys, 3);
+        press("Esc");
+        wait_for_absence(menu_item);
+    }
+
+    /// Either views a picture from the list, which grabs make longer, or leaves it at once.
+    void open_file_list() {
+        press("Alt-Q", "f");
+        wait_for(first_listed);
+        if (draw(1)) {
+            press("p");
+            wait_for(chosen_picture);
+            press("Enter");
+            wait_for_shown_picture(pictures[0]);
+            press("Esc");
+            wait_for_mode(3);
+            wait_for(chosen_picture);
+        }
+        press("Esc");
+        wait_for_absence(box_side);
+    }
+
+    /// Reads the menu's help, from the help file.
+    void open_help() {
+        press("Alt-Q", "h");
+        wait_for(help_end);
+        press("Esc");
+        wait_for(menu_item);
         press("Esc");
         wait_for_absence(menu_item);
     }
@@ -150,15 +180,17 @@ protected:
     std::string_view pop_up() {
         for (int count = draw(2); count > 0; --count)
             type_ordinary_key();
-        switch (draw(9)) {
+        switch (draw(11)) {
         case 0:
         case 1:
         case 2: view(); return "view";
         case 3:
         case 4: change_name(); return "auto view";
         case 5:
-        case 6:
-        case 7: open_menu(); return "menu";
+        case 6: open_menu(); return "menu";
+        case 7:
+        case 8: open_file_list(); return "file list";
+        case 9: open_help(); return "help";
         default: grab(); return "grab";
         }
     }
