@@ -1,5 +1,5 @@
 // SWAPPING COMMAND runs the command through the swapper while it holds more blocks than that saves, with holes between.
-// It prints the outcome and its code, and ends with 0 when every block has come back as it was.
+// It prints the outcome and its code, and ends with 0 when every block has come back to it as it was.
 
 #include "core/messages.h"
 #include "core/swapper/swapper.h"
@@ -29,11 +29,20 @@ void fill(block_set& blocks) {
     }
 }
 
+/// The header in front of a block names the program that holds it.
+bool is_held(const pc::far_block& block) {
+    constexpr unsigned owner = 1;
+    return pc::peek16(pc::far_at(block.at().segment - 1, owner)) == pc::current_psp();
+}
+
 bool is_intact(const block_set& blocks) {
-    for (unsigned index = 0; index < block_count; ++index)
+    for (unsigned index = 0; index < block_count; ++index) {
+        if (!is_held(blocks[index]))
+            return false;
         for (unsigned position = 0; position < size_of(index); ++position)
             if (pc::peek8(blocks[index].at(position)) != pattern(index, position))
                 return false;
+    }
     return true;
 }
 

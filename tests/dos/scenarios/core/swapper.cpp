@@ -54,6 +54,14 @@ TEST_P(swapping, ends_the_program_when_a_child_has_kept_its_memory) {
     EXPECT_EQ(files(), files_before);
 }
 
+TEST_P(swapping, puts_the_program_back_whole_when_it_cannot_shrink) {
+    run("NOSHRINK");
+    before = resources();
+    EXPECT_EQ(run("SWAPPING SCRIBBLE"), 0);
+    EXPECT_TRUE(shows("outcome 1, code 0"));
+    expect_nothing_left();
+}
+
 using swapper = scenario;
 
 TEST_F(swapper, tells_what_became_of_the_child) {
@@ -67,6 +75,10 @@ TEST_F(swapper, tells_what_became_of_the_child) {
         run("SET COMSPEC=" + interpreter);
         EXPECT_THAT(capture("SWAPPING DIR").output, HasSubstr(expected));
     }
+    run("SET COMSPEC=Y:\\SCRIBBLE.COM");
+    // With "/c " before it, this is more than a command line holds.
+    EXPECT_EQ(run("SWAPPING " + std::string(124, 'X')), 2);
+    EXPECT_TRUE(shows("The command is too long."));
 }
 
 } // namespace
