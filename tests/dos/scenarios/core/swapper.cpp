@@ -81,4 +81,18 @@ TEST_F(swapper, tells_what_became_of_the_child) {
     EXPECT_TRUE(shows("The command is too long."));
 }
 
+TEST_F(swapper, passes_over_expanded_memory_too_old_to_move_a_region) {
+    boot({.xms = false});
+    run("OLDEMS");
+    const int ems_handles_before = ems_handles();
+    const std::vector<std::string> files_before = files();
+    start("SWAPPING SCRIBBLE K");
+    wait_until([&] { return memory_of("SCRIBBLE") != 0; }, "the child");
+    EXPECT_EQ(ems_handles(), ems_handles_before);
+    EXPECT_NE(files(), files_before);
+    press("Space");
+    EXPECT_EQ(wait_for_exit(), 0);
+    EXPECT_TRUE(shows("outcome 0"));
+}
+
 } // namespace
