@@ -17,15 +17,17 @@ TEST_F(overlays, a_cut_program_file_is_refused_at_the_start) {
     EXPECT_TRUE(shows(complaint));
 }
 
-TEST_F(overlays, come_from_the_program_file_in_any_directory_and_end_the_run_in_order_when_it_is_gone) {
+TEST_F(overlays, lend_the_cache_to_a_child_load_from_any_directory_and_end_in_order_when_the_file_is_gone) {
     make_directory("SUB");
     boot_and_install();
     const rig::resources before = resources();
     const std::uint16_t shape = cursor_shape();
     start("LVRTL");
     click("Utilities");
+    const std::size_t held = memory_of("LVRTL");
     click("DOS shell");
     wait_for("Type EXIT");
+    EXPECT_LT(memory_of("LVRTL"), held);
     run("CD SUB");
     start("EXIT");
 
