@@ -54,14 +54,20 @@ TEST_P(dos_shell, says_so_when_there_is_no_command_interpreter) {
 struct swap_space {
     std::string name;
     hardware parts;
+    bool under_resident_part;
 
     friend std::ostream& operator<<(std::ostream& out, const swap_space& space) { return out << space.name; }
 };
 
+std::vector<swap_space> swap_spaces(bool under_resident_part) {
+    return {{"xms", {}, under_resident_part},
+            {"ems", {.xms = false}, under_resident_part},
+            {"disk", {.ems = false, .xms = false}, under_resident_part}};
+}
+
 using swapped_shell = scenario_for<swap_space>;
-INSTANTIATE_TEST_SUITE_P(to, swapped_shell,
-                         testing::Values(swap_space{"xms", {}}, swap_space{"ems", {.xms = false}},
-                                         swap_space{"disk", {.ems = false, .xms = false}}),
+INSTANTIATE_TEST_SUITE_P(to, swapped_shell, testing::ValuesIn(swap_spaces(false)), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(under_the_resident_part_to, swapped_shell, testing::ValuesIn(swap_spaces(true)),
                          testing::PrintToStringParamName());
 
 TEST_P(swapped_shell, returns_to_the_screens_with_the_edits_intact) {
@@ -69,6 +75,8 @@ TEST_P(swapped_shell, returns_to_the_screens_with_the_edits_intact) {
     constexpr far_pointer no_hook{0xFFFF, 0xFFFF};
     make_directory("SUB");
     boot(GetParam().parts);
+    if (GetParam().under_resident_part)
+        install_resident(*this);
     const rig::resources before = resources();
     const std::vector<std::string> files_before = files();
     start_editing(*this, "LVMAIN");
@@ -88,9 +96,14 @@ TEST_P(swapped_shell, returns_to_the_screens_with_the_edits_intact) {
     wait_for("DOS shell");
     screenshot("after_shell");
     press("Esc", "F3");
-    wait_for("Exit anyway");
-    press("Y");
-    EXPECT_EQ(wait_for_exit(), 0);
+    if (GetParam().under_resident_part) {
+        EXPECT_EQ(wait_for_exit(), 0);
+        EXPECT_FALSE(resident_settings(*this).general_options.has(records::option::sound));
+    } else {
+        wait_for("Exit anyway");
+        press("Y");
+        EXPECT_EQ(wait_for_exit(), 0);
+    }
     EXPECT_EQ(resources(), before);
     EXPECT_EQ(files(), files_before);
 }
