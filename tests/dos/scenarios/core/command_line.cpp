@@ -251,15 +251,18 @@ TEST_P(adaptor_detection, builds_the_tables_and_leaves_the_screen_alone) {
     if (GetParam().adaptor >= adaptor::vga)
         use_small_font();
     const auto rows = screen().rows();
-    run("LVMAIN /INIT /Write");
-    EXPECT_THAT(capture("LVMAIN /Read /InitGraphics /Status").output,
-                HasSubstr("Configured for " + GetParam().status + " graphics adaptor."));
-    EXPECT_TRUE(shows("LVMAIN /INIT /Write"));
-    EXPECT_EQ(screen().rows(), rows);
-    const bytes file = file_bytes("LUMIVANT.CFG");
-    EXPECT_EQ(column(file, 0xBDC, 0xBE0, 8), from_hex(GetParam().modes));
-    EXPECT_EQ(column(file, 0xBDE, 0xCA0 + 42, 70), from_hex(GetParam().layout_modes));
-    EXPECT_EQ(file[settings_origin + 0x136C], GetParam().adaptor == adaptor::hercules ? 0x07 : 0x17);
+    for (const std::string program : {"LVMAIN", "LVRTL"}) {
+        SCOPED_TRACE(program);
+        run(program + " /INIT /Write");
+        EXPECT_THAT(capture(program + " /Read /InitGraphics /Status").output,
+                    HasSubstr("Configured for " + GetParam().status + " graphics adaptor."));
+        EXPECT_TRUE(shows(program + " /INIT /Write"));
+        EXPECT_EQ(screen().rows(), rows);
+        const bytes file = file_bytes("LUMIVANT.CFG");
+        EXPECT_EQ(column(file, 0xBDC, 0xBE0, 8), from_hex(GetParam().modes));
+        EXPECT_EQ(column(file, 0xBDE, 0xCA0 + 42, 70), from_hex(GetParam().layout_modes));
+        EXPECT_EQ(file[settings_origin + 0x136C], GetParam().adaptor == adaptor::hercules ? 0x07 : 0x17);
+    }
 }
 
 } // namespace
