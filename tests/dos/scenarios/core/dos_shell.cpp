@@ -51,6 +51,24 @@ TEST_P(dos_shell, says_so_when_there_is_no_command_interpreter) {
     EXPECT_FALSE(shows("Insufficient"));
 }
 
+TEST_P(dos_shell, tells_when_the_command_interpreter_cannot_be_started) {
+    boot();
+    run("SET COMSPEC=C:\\NOTHING.COM");
+    const rig::resources before = resources();
+    start(program("/INIT /SETUP"));
+    choose_dos_shell(*this);
+    // Only the swapper has a message of its own.
+    if (GetParam() == "LVMAIN") {
+        wait_for("Error executing C:\\NOTHING.COM");
+        screenshot("interpreter_not_executed");
+        press("Enter");
+    }
+    wait_for("Insufficient memory to shell");
+    press("Enter", "Esc", "F3");
+    EXPECT_EQ(wait_for_exit(), 0);
+    EXPECT_EQ(resources(), before);
+}
+
 struct swap_space {
     std::string name;
     hardware parts;
