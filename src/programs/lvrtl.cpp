@@ -12,6 +12,8 @@
 /// lvrtl.layout names this function, to keep it and all that it calls out of the overlays.
 extern "C" [[gnu::used, gnu::noinline]] void end_without_overlays(std::string_view message) {
     forms::close_display();
+    // This may follow a child program straight away, and the child may have removed the resident part.
+    core::tsr_find_again();
     core::tsr_resume();
     pc::print(message);
     pc::exit_program(1);
