@@ -14,23 +14,9 @@ constexpr char end_of_text = '\x1A';
 
 } // namespace
 
-bool describe_pcx_text(const char* name, description_text& text) {
-    text.clear();
-    records::pcx_header header;
-    return records::pcx_read_header(name, header) &&
-           text.append_format("%dx%dx%d image", header.width(), header.height(), header.color_count());
-}
-
 bool describe_text_screen(const char* name, records::text_screen_header& header) {
     const pc::file file(name);
     return file && file.read(header);
-}
-
-bool describe_text_screen_text(const char* name, description_text& text) {
-    text.clear();
-    records::text_screen_header header;
-    return describe_text_screen(name, header) &&
-           text.append_format("%d col x %d row text", header.columns(), header.rows());
 }
 
 bool read_list_start(const char* name, std::span<char> text) {
@@ -49,7 +35,25 @@ bool read_list_start(const char* name, std::span<char> text) {
     return true;
 }
 
+namespace {
+
+bool describe_pcx_text(const char* name, description_text& text) {
+    text.clear();
+    records::pcx_header header;
+    return records::pcx_read_header(name, header) &&
+           text.append_format("%dx%dx%d image", header.width(), header.height(), header.color_count());
+}
+
+bool describe_text_screen_text(const char* name, description_text& text) {
+    text.clear();
+    records::text_screen_header header;
+    return describe_text_screen(name, header) &&
+           text.append_format("%d col x %d row text", header.columns(), header.rows());
+}
+
 bool describe_list(const char* name, description_text& text) { return read_list_start(name, text.buffer()); }
+
+} // namespace
 
 bool describe_by_kind(const char* name, description_text& text) {
     if (suffix_kind_matches(name, records::suffix_kind::text_screen))

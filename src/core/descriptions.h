@@ -13,13 +13,7 @@ using description_text = runtime::fixed_text<81>;
 
 using describer = bool (*)(const char* name, description_text& text);
 
-bool describe_pcx_text(const char* name, description_text& text);
-bool describe_text_screen_text(const char* name, description_text& text);
-
-/// The first names in a list of names.
-bool describe_list(const char* name, description_text& text);
-
-/// Picks one of the three by the name's suffix.
+/// By the name's suffix: a picture's size and colours, a grabbed text screen's size, or a list's first names.
 bool describe_by_kind(const char* name, description_text& text);
 
 /// The file's first bytes, whatever their signature.

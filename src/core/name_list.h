@@ -3,8 +3,6 @@
 #include "pc/far_block.h"
 #include "runtime/path.h"
 
-#include <string_view>
-
 namespace core {
 
 /// File names in one far block, laid out as the resident part wants them for a view request.

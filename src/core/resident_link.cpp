@@ -141,12 +141,6 @@ void tsr_find() {
 
 bool tsr_present() { return link.has_value(); }
 
-bool require_tsr() {
-    if (!link)
-        error_message("**** Error: Lumivant TSR not found in memory!\n");
-    return tsr_present();
-}
-
 void tsr_find_again() {
     if (!link)
         return;

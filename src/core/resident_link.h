@@ -16,9 +16,6 @@ void tsr_find();
 /// The remembered answer; false again after a removal. It never touches `Data`.
 bool tsr_present();
 
-/// `tsr_present`, with an error message when it is not.
-bool require_tsr();
-
 /// For after a child program, which may have resumed or removed the resident part.
 void tsr_find_again();
 

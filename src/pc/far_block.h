@@ -41,20 +41,4 @@ private:
     std::uint16_t segment = 0;
 };
 
-/// Records in a far block; they are copied in and out, since no reference can reach them.
-template <typename Record> class far_array {
-public:
-    far_array() = default;
-    explicit far_array(std::size_t count) : block(count * sizeof(Record)) {}
-
-    explicit operator bool() const { return bool(block); }
-
-    far_pointer address(std::size_t index) const { return block.at(index * sizeof(Record)); }
-    Record get(std::size_t index) const { return far_read<Record>(address(index)); }
-    void set(std::size_t index, const Record& record) { far_write(address(index), record); }
-
-private:
-    far_block block;
-};
-
 } // namespace pc
