@@ -182,13 +182,7 @@ void set_config_path() {
 
 void clear_paths() { Data.config_path.clear(); }
 
-std::string_view config_dir() {
-    std::string_view directory = runtime::directory_of(Data.config_path);
-    const bool is_root = directory.size() == 1 || directory.ends_with(":\\");
-    if (!is_root && directory.ends_with('\\'))
-        directory.remove_suffix(1);
-    return directory;
-}
+std::string_view config_dir() { return runtime::without_closing_backslash(runtime::directory_of(Data.config_path)); }
 
 std::string_view config_name() { return runtime::file_name_of(Data.config_path); }
 

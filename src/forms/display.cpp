@@ -54,10 +54,7 @@ bool suits_forms(unsigned mode) {
     return pc::is_text_mode(mode) && columns >= standard_columns && columns <= max_columns;
 }
 
-std::uint8_t plain_text_mode() {
-    constexpr std::uint16_t mono_crt_port = 0x3B4;
-    return pc::peek16(pc::bios_data::crt_port) == mono_crt_port ? pc::mono_text_mode : pc::color_text_mode;
-}
+std::uint8_t plain_text_mode() { return pc::is_color_display() ? pc::color_text_mode : pc::mono_text_mode; }
 
 bool has_adjustable_colors() { return !is_monochrome() && pc::installed_video_bios() == pc::video_bios::vga; }
 

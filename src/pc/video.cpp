@@ -49,9 +49,10 @@ std::uint8_t active_page() { return peek8(bios_data::active_page); }
 
 void set_active_page(std::uint8_t page) { call_video(select_page | page); }
 
+bool is_color_display() { return peek16(bios_data::crt_port) == color_crt_port; }
+
 far_pointer active_text_page() {
-    const bool is_color = peek16(bios_data::crt_port) == color_crt_port;
-    return far_at(is_color ? color_text_segment : mono_text_segment, peek16(bios_data::page_start));
+    return far_at(is_color_display() ? color_text_segment : mono_text_segment, peek16(bios_data::page_start));
 }
 
 cell_position cursor_position(std::uint8_t page) {

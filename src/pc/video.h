@@ -55,6 +55,9 @@ void load_medium_text_font();
 std::uint8_t active_page();
 void set_active_page(std::uint8_t page);
 
+/// Whether the BIOS drives a colour adaptor's ports, rather than those of a monochrome one.
+bool is_color_display();
+
 /// The first cell of the active page in video memory.
 far_pointer active_text_page();
 

@@ -18,6 +18,13 @@ std::string_view file_name_of(std::string_view full_name) {
     return full_name;
 }
 
+std::string_view without_closing_backslash(std::string_view directory) {
+    const bool is_root = directory.size() == 1 || directory.ends_with(":\\");
+    if (!is_root && directory.ends_with('\\'))
+        directory.remove_suffix(1);
+    return directory;
+}
+
 std::string_view extension_of(std::string_view full_name) {
     for (const char* at = full_name.end(); at != full_name.begin() && !ends_directory(at[-1]); --at)
         if (at[-1] == '.')

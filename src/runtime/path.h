@@ -15,6 +15,9 @@ std::string_view file_name_of(std::string_view full_name);
 /// All before `file_name_of`, its closing separator included.
 std::string_view directory_of(std::string_view full_name);
 
+/// The directory as DOS takes it: without a closing backslash, unless it is a root.
+std::string_view without_closing_backslash(std::string_view directory);
+
 /// What follows the dot of the file name; empty when there is none.
 std::string_view extension_of(std::string_view full_name);
 

@@ -29,13 +29,6 @@ void check_still_ours(const pc::disk_error_trap& trap) {
                       spelled(trap.present_handler()), spelled(trap.own_handler()), spelled(trap.previous_handler()));
 }
 
-/// DOS takes no backslash at the end of any directory but a root.
-void drop_closing_backslash(runtime::path& directory) {
-    const std::string_view name = directory;
-    if (name.size() > 1 && name.ends_with('\\') && !name.ends_with(":\\"))
-        directory.truncate(name.size() - 1);
-}
-
 bool resolve(const runtime::path& wanted, runtime::path& full_name) {
     const bool names_drive = !wanted.empty() && wanted[1] == ':';
     const int drive = names_drive ? runtime::to_upper(wanted[0]) - 'A' : pc::current_drive();
@@ -67,7 +60,7 @@ bool with_retries(bool (*operation)(const void* context), const void* context) {
 }
 
 bool change_directory(runtime::path& directory) {
-    drop_closing_backslash(directory);
+    directory.truncate(runtime::without_closing_backslash(directory).size());
     runtime::path full_name;
     if (!with_retries([&] { return resolve(directory, full_name); }))
         return false;
