@@ -21,6 +21,7 @@ using namespace records;
 constexpr select_attributes any_color{0xFFFF, 0xFF, 0, 0, 0, 0xFF, 0};
 constexpr select_attributes all_but_cyan_on_blue{0xFFFF, 0xFF, 0, 0, 0x77, 0x13, 0};
 
+constexpr byte_rect standard_text_screen{{0, 24}, {79, 0}};
 constexpr byte_rect largest_text_screen{{0, 49}, {131, 0}};
 constexpr word_rect whole_area{{0, whole_screen}, {whole_screen, 0}};
 
@@ -29,7 +30,7 @@ constexpr mode_options default_mode_options = [] {
     using enum text_placement;
     mode_options options{};
     options.viewport = options.window = whole_area;
-    options.text_select = {any_color, {{0, 24}, {79, 0}}, {by_attribute, by_box, hidden}, 0};
+    options.text_select = {any_color, standard_text_screen, {by_attribute, by_box, hidden}, 0};
     options.text_display = {{.new_and = 0xFF, .new_or = 0x07}, {0, 0}, {absolute, upper, left}, text_font::rom_8x8};
     options.set_ems(ems_usage::attempt);
     return options;

@@ -13,8 +13,6 @@ namespace {
 
 using namespace records;
 
-constexpr unsigned small_vga_kilobytes = 256;
-
 constexpr video_mode_info mode(std::uint8_t number, std::uint8_t display_type, std::uint16_t width,
                                std::uint16_t height, unsigned colors) {
     return {number, display_type, std::uint8_t(colors), std::uint8_t(bits_for_colors(colors)), width, height};
@@ -63,8 +61,8 @@ constexpr chip_driver chip_drivers[] = {chip_driver::paradise, chip_driver::tsen
 void add_modes(std::span<const video_mode_info> modes) {
     video_options& video = Data.global_options.video;
     for (const video_mode_info& added : modes) {
-        const bool needs_large_memory = added.pixel_count() * added.pixel_bits / 8 > small_vga_kilobytes * 1024;
-        if (!needs_large_memory || video.display_memory > small_vga_kilobytes)
+        const bool needs_large_memory = added.pixel_count() * added.pixel_bits / 8 > small_vga_memory * 1024;
+        if (!needs_large_memory || video.display_memory > small_vga_memory)
             video.mode_info[video.mode_count++] = added;
     }
 }

@@ -10,9 +10,6 @@ extern "C" void critical_error_question();
 namespace pc {
 namespace {
 
-constexpr std::uint8_t ctrl_c_interrupt = 0x23;
-constexpr std::uint8_t critical_error_interrupt = 0x24;
-
 far_pointer inherited_handler(psp_offset place) { return far_read<far_pointer>(far_at(current_psp(), place)); }
 
 } // namespace

@@ -8,11 +8,6 @@ extern "C" void next_disk_error_handler();
 extern "C" void last_disk_error();
 
 namespace pc {
-namespace {
-
-constexpr std::uint8_t critical_error_interrupt = 0x24;
-
-} // namespace
 
 disk_error_trap::disk_error_trap() : previous(present_handler()) {
     // Within another trap, the chain stays as it is.

@@ -10,7 +10,7 @@ struct text_screen_header {
     static constexpr std::uint16_t expected_signature = 0x0202;
 
     std::uint16_t signature = expected_signature;
-    std::uint16_t header_value = 437;
+    std::uint16_t header_value = 437; ///< readers ignore it
     std::uint16_t cursor_column = 0;
     std::uint16_t cursor_row = 0;
     std::int16_t first_column = 0;

@@ -141,6 +141,9 @@ struct layout_record {
 };
 static_assert(sizeof(layout_record) == 70 && offsetof(layout_record, id_name) == 48);
 
+/// The settings tell a VGA with this many kilobytes of display memory from one with twice as many.
+constexpr unsigned small_vga_memory = 256;
+
 struct video_options {
     adaptor_code adaptor;
     std::uint8_t largest_mode;
@@ -149,6 +152,11 @@ struct video_options {
     std::uint16_t mode_map_count;
     std::array<video_mode_info, max_video_modes> mode_info;
     std::array<layout_record, max_layouts> mode_map;
+
+    /// The display memory of a VGA, as one of the two sizes.
+    constexpr unsigned vga_kilobytes() const {
+        return display_memory > small_vga_memory ? 2 * small_vga_memory : small_vga_memory;
+    }
 
     std::span<video_mode_info> modes() { return {mode_info.data(), mode_count}; }
     std::span<const video_mode_info> modes() const { return {mode_info.data(), mode_count}; }

@@ -76,8 +76,8 @@ struct trigger_item {
 };
 static_assert(sizeof(trigger_item) == 48);
 
-/// Which interrupt paces the screen watch.
-enum class poll_method : std::uint8_t { none = 0, keyboard = 2, timer = 4 };
+/// Which interrupt paces the screen watch. A file may name the last two, which pace nothing.
+enum class poll_method : std::uint8_t { none = 0, keyboard = 2, timer = 4, dos = 8, idle = 16 };
 
 struct watch_options {
     std::int16_t rate; ///< ticks or keyboard polls between two scans

@@ -29,7 +29,7 @@ runtime::fixed_text<list_width + 1> adaptor_title() {
     const unsigned chip = unsigned(video().adaptor.chip());
     runtime::fixed_text<list_width + 1> title(kinds[kind < kinds.size() ? kind : 0]);
     if (video().adaptor.kind() == adaptor_kind::vga && chip > 0 && chip < chips.size())
-        title.append_format(" (%s) %dk", chips[chip], video().display_memory > 256 ? 512 : 256);
+        title.append_format(" (%s) %dk", chips[chip], video().vga_kilobytes());
     return title;
 }
 

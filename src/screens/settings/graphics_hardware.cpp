@@ -15,8 +15,6 @@ namespace {
 using records::adaptor_kind;
 using records::vga_chip;
 
-constexpr unsigned memory_step = 256;
-
 constexpr forms::label labels[] = {
     {1, 1, "Video card  :"}, {2, 1, "Chip set    :"}, {3, 1, "Video Memory:"}, {3, 20, "K"}, forms::rule(4, 0, 26),
 };
@@ -35,7 +33,8 @@ hardware hardware_of(const records::video_options& video) {
     const adaptor_kind kind = video.adaptor.kind();
     if (kind == adaptor_kind::vga) {
         const vga_chip chip = video.adaptor.chip();
-        return {video_card::vga, chip <= vga_chip::ati ? chip : vga_chip::generic, video.display_memory > memory_step};
+        return {video_card::vga, chip <= vga_chip::ati ? chip : vga_chip::generic,
+                video.display_memory > records::small_vga_memory};
     }
     return {video.adaptor.is_monochrome() ? video_card::hercules
             : kind == adaptor_kind::ega   ? video_card::ega
@@ -45,7 +44,7 @@ hardware hardware_of(const records::video_options& video) {
 void store(const hardware& chosen, records::video_options& video) {
     const bool is_vga = chosen.card == video_card::vga;
     video.adaptor = {kind_of_card[unsigned(chosen.card)], is_vga ? chosen.chip : vga_chip::generic};
-    video.display_memory = (is_vga ? chosen.memory + 1 : 1) * memory_step;
+    video.display_memory = (is_vga ? chosen.memory + 1 : 1) * records::small_vga_memory;
 }
 
 hardware detected_hardware() {

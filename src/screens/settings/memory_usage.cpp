@@ -49,6 +49,7 @@ runtime::fixed_text<7> size_text(unsigned units) {
     return text;
 }
 
+/// The fonts that the adaptor offers for text over a picture: 8x8, from the EGA on 8x14, and on a VGA 8x16.
 unsigned font_count() {
     const adaptor_kind kind = Data.global_options.video.adaptor.kind();
     return kind == adaptor_kind::vga ? 3 : kind == adaptor_kind::ega ? 2 : 1;

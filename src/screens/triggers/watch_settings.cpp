@@ -20,8 +20,8 @@ constexpr forms::label labels[] = {
 /// The last two are shown when a file has them, but cannot be chosen.
 enum class interrupt_name : std::uint8_t { none, keyboard, timer, dos, idle };
 
-constexpr std::array interrupt_codes{poll_method::none, poll_method::keyboard, poll_method::timer, poll_method{8},
-                                     poll_method{16}};
+constexpr std::array interrupt_codes{poll_method::none, poll_method::keyboard, poll_method::timer, poll_method::dos,
+                                     poll_method::idle};
 
 interrupt_name name_of(poll_method method) {
     for (unsigned index = 0; index < interrupt_codes.size(); ++index)
