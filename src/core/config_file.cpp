@@ -8,7 +8,6 @@
 #include "pc/file.h"
 #include "pc/keyboard.h"
 #include "records/config_file.h"
-#include "runtime/ascii.h"
 
 #include <algorithm>
 
@@ -185,9 +184,5 @@ void clear_paths() { Data.config_path.clear(); }
 std::string_view config_dir() { return runtime::without_closing_backslash(runtime::directory_of(Data.config_path)); }
 
 std::string_view config_name() { return runtime::file_name_of(Data.config_path); }
-
-bool add_default_ext(runtime::path& name, std::string_view extension) {
-    return has_extension(name) || (name.append('.') && name.append(extension));
-}
 
 } // namespace core

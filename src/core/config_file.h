@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/descriptions.h"
-#include "runtime/path.h"
 
 #include <string_view>
 
@@ -34,9 +33,6 @@ void clear_paths();
 /// The directory of `config_path`; it ends in a backslash only when it is a root.
 std::string_view config_dir();
 std::string_view config_name();
-
-/// Appends a dot and the extension unless the file name has a dot. False when that does not fit.
-[[nodiscard]] bool add_default_ext(runtime::path& name, std::string_view extension);
 
 constexpr std::string_view config_extension = "CFG";
 

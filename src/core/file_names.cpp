@@ -27,6 +27,10 @@ void expand(const char* specification, name_list& names, std::optional<suffix_ki
 
 bool has_extension(std::string_view name) { return runtime::contains(runtime::file_name_of(name), '.'); }
 
+bool add_default_ext(runtime::path& name, std::string_view extension) {
+    return has_extension(name) || (name.append('.') && name.append(extension));
+}
+
 bool has_suffix(std::string_view name, std::string_view letters) {
     const std::string_view suffix = runtime::extension_of(name);
     return !suffix.empty() &&

@@ -12,6 +12,9 @@ using suffix_kinds = runtime::flags<records::suffix_kind>;
 /// Whether the file name has a dot, even with nothing behind it.
 bool has_extension(std::string_view name);
 
+/// Appends a dot and the extension unless the file name has a dot. False when that does not fit.
+[[nodiscard]] bool add_default_ext(runtime::path& name, std::string_view extension);
+
 /// Compares as DOS does: without regard to case, and three letters at most.
 bool has_suffix(std::string_view name, std::string_view letters);
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "pc/far_memory.h"
-
 #include <cstdint>
 #include <optional>
 

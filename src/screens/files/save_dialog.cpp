@@ -1,6 +1,7 @@
 #include "screens/files/save_dialog.h"
 
 #include "core/config_file.h"
+#include "core/file_names.h"
 #include "pc/file.h"
 #include "records/config_file.h"
 #include "screens/dialog.h"
