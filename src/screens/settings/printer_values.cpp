@@ -12,6 +12,11 @@ using records::printer_kind;
 using records::scale_mode;
 
 constexpr int per_inch = 100;
+
+/// In quality print; draft has half as many.
+constexpr int laserjet_dots_per_inch = 300;
+constexpr int dot_matrix_dots_per_inch = 120;
+
 constexpr int last_port = 2;
 
 /// In the order of `scaling`.
@@ -19,7 +24,7 @@ constexpr std::array stored_scales{print_scale::quarter, print_scale::half,    p
                                    print_scale::full,    print_scale::doubled, print_scale::full};
 
 int dots_per_inch(const printer_values& values) {
-    const int finest = values.type == printer_kind::laserjet ? 300 : 120;
+    const int finest = values.type == printer_kind::laserjet ? laserjet_dots_per_inch : dot_matrix_dots_per_inch;
     return values.quality == print_quality::quality ? finest : finest / 2;
 }
 
