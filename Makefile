@@ -1,9 +1,11 @@
 # The front door. CMake does the building, twice: for the host in build/host and for DOS in build/dos.
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS ?= 4
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: dist run build test bench format check-format tidy packages clean
+.PHONY: dist run build test bench fuzz format check-format tidy packages clean
 
 # What a user copies to a DOS disk, in build/dist and packed as build/lumivant.zip.
 dist: packages build/host/build.ninja build/dos/build.ninja
@@ -31,6 +33,15 @@ test: check-format build
 bench: build
 	@build/host/bench/bench
 
+# Mutated files and command tails for the readers of outside data, for FUZZ_SECONDS on FUZZ_JOBS cores. What makes
+# them fail is kept in build/fuzz/findings.
+fuzz: build/fuzz/build.ninja
+	@cmake --build build/fuzz
+	@mkdir -p build/fuzz/findings
+	@build/fuzz/tests/fuzz/fuzz -fork=$(FUZZ_JOBS) -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -timeout=10 \
+		-max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/findings/ build/fuzz/corpus
+	@! ls build/fuzz/findings | grep .
+
 format: packages
 	@clang-format -i $(SOURCES)
 
@@ -49,6 +60,9 @@ clean:
 build/host/build.ninja: | packages
 	@cmake -B build/host -G Ninja --log-level=WARNING
 	@ln -sf build/host/compile_commands.json .
+
+build/fuzz/build.ninja: | packages
+	@cmake -B build/fuzz -G Ninja --log-level=WARNING -DCMAKE_CXX_COMPILER=clang++ -DFUZZING=ON
 
 build/dos/build.ninja: | packages
 	@cmake -B build/dos -G Ninja --log-level=WARNING --toolchain cmake/dos_toolchain.cmake

@@ -21,5 +21,6 @@ include(GoogleTest)
 enable_testing()
 
 add_subdirectory(tests/unit)
+add_subdirectory(tests/fuzz)
 add_subdirectory(tests/dos)
 add_subdirectory(bench)

@@ -5,6 +5,7 @@
 #include "core/resident_link.h"
 #include "pc/aborts.h"
 #include "pc/bios_data.h"
+#include "pc/disk_errors.h"
 #include "records/config_file.h"
 #include "records/text_screen.h"
 #include "resident/kernel/handlers.h"
@@ -13,8 +14,12 @@
 #include <bit>
 #include <cstring>
 
-// In the program, the interrupt handlers define it.
+// In the programs, the interrupt handlers define these.
 volatile bool resident::print_screen_wanted = false;
+extern "C" {
+pc::far_pointer next_disk_error_handler;
+pc::disk_error last_disk_error;
+}
 
 namespace fuzz {
 namespace {
@@ -66,7 +71,7 @@ void desktop_pc::add_dos_functions() {
     functions[0x19] = functions[0x35] = functions[0x44] = answer_zero;
     functions[0x1A] = [this](pc::registers& call) { transfer_area = pc::far_at(call.ds, call.dx); };
     functions[0x2B] = [](pc::registers& call) { call.ax = 0xFF; };
-    functions[0x2F] = functions[0x47] = ignore;
+    functions[0x25] = functions[0x2F] = functions[0x47] = ignore;
     functions[0x30] = [](pc::registers& call) { call.ax = 0x1606; };
     functions[0x4E] = [this](pc::registers& call) {
         last_found.clear();
@@ -114,10 +119,13 @@ void desktop_pc::serve_keyboard(pc::registers& call) {
     const bool takes_key = call.ax == 0;
     const bool escapes = keys.empty() || written.find("Press ESC") != written.npos;
     call.ax = std::bit_cast<std::uint16_t>(escapes ? pc::key{pc::escape_character, pc::scan_code::escape} : keys[0]);
-    call.flags = key_is_down ? 0 : pc::registers::zero_flag;
+    // A program that never idles, such as a dialog's, gets its key after asking for a while.
+    constexpr unsigned patience = 1000;
+    call.flags = key_is_down || ++polls >= patience ? 0 : pc::registers::zero_flag;
     if (!takes_key)
         return;
     key_is_down = false;
+    polls = 0;
     written.clear();
     if (!escapes)
         keys.pop_front();

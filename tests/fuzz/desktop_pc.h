@@ -45,6 +45,7 @@ private:
     void find_next_file(pc::registers& call);
 
     bool key_is_down = false;
+    unsigned polls = 0;  ///< of the keyboard's state, since the last key
     std::string written; ///< through the BIOS, since the last key
     pc::far_pointer transfer_area;
     std::string last_found;

@@ -8,6 +8,7 @@
 #include "core/layouts.h"
 #include "core/status.h"
 #include "desktop_pc.h"
+#include "forms/display.h"
 #include "graphics/display.h"
 #include "graphics/palette.h"
 #include "graphics/pcx.h"
@@ -18,7 +19,8 @@
 #include "resident/text/help.h"
 #include "resident/viewer/viewer.h"
 #include "resident/watch/watch.h"
-#include "screens/help/help_file.h"
+#include "screens/help/help.h"
+#include "screens/layouts/sample_screen.h"
 #include "screens/triggers/stored_tree.h"
 
 namespace fuzz {
@@ -32,7 +34,7 @@ struct input {
     std::string contents;
 };
 
-void view(desktop_pc& pc, std::string_view name, std::initializer_list<pc::scan_code> keys) {
+void view(desktop_pc& pc, const char* name, std::initializer_list<pc::scan_code> keys) {
     pc.keys.clear();
     for (const pc::scan_code key : keys)
         pc.keys.push_back({'\0', key});
@@ -42,7 +44,7 @@ void view(desktop_pc& pc, std::string_view name, std::initializer_list<pc::scan_
 
 void view_and_list(const input& in, const std::string& name, std::initializer_list<pc::scan_code> keys) {
     in.pc.files[name] = in.contents;
-    view(in.pc, name, keys);
+    view(in.pc, name.c_str(), keys);
     core::list_information(runtime::path(name));
     core::description_text description;
     core::describe_by_kind(name.c_str(), description);
@@ -61,7 +63,11 @@ void read_picture(const input& in) {
     }
 }
 
-void read_text_screen(const input& in) { view_and_list(in, "INPUT.LVT", {}); }
+void read_text_screen(const input& in) {
+    view_and_list(in, "INPUT.LVT", {});
+    const forms::display screen;
+    screens::show_sample_screen("INPUT.LVT", screens::sample_wait::none);
+}
 
 void read_name_list(const input& in) { view_and_list(in, "INPUT.LVL", {v, v, v, v, v, v}); }
 
@@ -112,11 +118,17 @@ void read_resident_help(const input& in) {
 
 void read_main_help(const input& in) {
     in.pc.files["LVMAIN.HLP"] = in.contents;
-    screens::help_file help("LVMAIN.HLP");
-    if (help.read_map())
-        for (const int paragraph : {2, 0, int(in.variant)})
-            if (help.load_topic(help.find_topic(1, paragraph)))
-                EXPECT_LT(help.topic().length, help.text_limit);
+    screens::help_file file("LVMAIN.HLP");
+    if (!file.read_map())
+        return;
+    const forms::display screen;
+    screens::help_system help;
+    for (const int paragraph : {2, 0, int(in.variant)}) {
+        if (file.load_topic(file.find_topic(1, paragraph))) {
+            EXPECT_LT(file.topic().length, file.text_limit);
+        }
+        help.show_topic(1, paragraph);
+    }
 }
 
 void read_command_tail(const input& in) {

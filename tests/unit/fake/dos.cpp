@@ -10,6 +10,8 @@ namespace {
 constexpr std::uint16_t standard_output = 1;
 constexpr std::uint16_t first_file_handle = 5;
 constexpr unsigned start_of_free_memory = 0x2000;
+/// Fills the paragraph behind each allocated block, where DOS keeps the header of the next.
+constexpr std::uint8_t guard_byte = 0xA5;
 
 } // namespace
 
@@ -29,7 +31,7 @@ dos::dos() {
     };
     functions[0x42] = [this](pc::registers& call) { seek(call); };
     functions[0x48] = [this](pc::registers& call) { allocate(call); };
-    functions[0x49] = [this](pc::registers& call) { blocks.erase(call.es); };
+    functions[0x49] = [this](pc::registers& call) { release(call); };
     functions[0x56] = [this](pc::registers& call) { rename(call); };
 }
 
@@ -99,7 +101,22 @@ void dos::allocate(pc::registers& call) {
         return fail(call, pc::dos_error::not_enough_memory);
     }
     blocks[start] = call.bx;
+    guarded.insert(start);
+    std::fill_n(guard_of(start), pc::paragraph_size, guard_byte);
     call.ax = start;
+}
+
+void dos::release(pc::registers& call) {
+    if (guarded.erase(call.es)) {
+        const std::uint8_t* guard = guard_of(call.es);
+        require(std::all_of(guard, guard + pc::paragraph_size, [](std::uint8_t byte) { return byte == guard_byte; }),
+                "a program wrote past the end of a memory block", call.es);
+    }
+    blocks.erase(call.es);
+}
+
+std::uint8_t* dos::guard_of(std::uint16_t block) {
+    return at(pc::far_at(std::uint16_t(block + blocks.at(block))), pc::paragraph_size);
 }
 
 } // namespace fake

@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 
 namespace fake {
@@ -41,6 +42,10 @@ private:
     void seek(pc::registers& call);
     void rename(pc::registers& call);
     void allocate(pc::registers& call);
+    void release(pc::registers& call);
+    std::uint8_t* guard_of(std::uint16_t block);
+
+    std::set<std::uint16_t> guarded; ///< the blocks that the program allocated
 };
 
 } // namespace fake

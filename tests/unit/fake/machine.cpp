@@ -16,19 +16,19 @@ machine* current = nullptr;
 constexpr unsigned first_near_segment = 0xF001;
 constexpr unsigned near_segments = 0x10000 - first_near_segment;
 
-void require(bool holds, const char* complaint, unsigned number = 0) {
-    if (!holds) {
-        std::fprintf(stderr, "fake machine: %s (%X)\n", complaint, number);
-        std::abort();
-    }
-}
-
 machine& running() {
     require(current != nullptr, "the test has none");
     return *current;
 }
 
 } // namespace
+
+void require(bool holds, const char* complaint, unsigned number) {
+    if (!holds) {
+        std::fprintf(stderr, "fake machine: %s (%X)\n", complaint, number);
+        std::abort();
+    }
+}
 
 machine::machine() { current = this; }
 

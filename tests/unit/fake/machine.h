@@ -41,4 +41,7 @@ struct machine {
     std::vector<const void*> near_objects;
 };
 
+/// Ends the test with the complaint, which names the number, unless the condition holds.
+void require(bool holds, const char* complaint, unsigned number = 0);
+
 } // namespace fake
