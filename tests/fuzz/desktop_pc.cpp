@@ -29,6 +29,7 @@ constexpr pc::far_pointer resident_block = pc::far_at(0x1100);
 constexpr pc::far_pointer resident_settings = pc::far_at(0x1200);
 constexpr std::uint16_t screen_buffer_segment = 0x1800;
 constexpr std::uint16_t text_segment = 0xB800;
+constexpr unsigned text_cells = 80 * 25;
 
 void ignore(pc::registers&) {}
 
@@ -131,15 +132,19 @@ void desktop_pc::serve_keyboard(pc::registers& call) {
         keys.pop_front();
 }
 
+std::string desktop_pc::text_page() {
+    constexpr unsigned bytes = text_cells * sizeof(pc::text_cell);
+    return {reinterpret_cast<const char*>(at(pc::far_at(text_segment), bytes)), bytes};
+}
+
 void desktop_pc::show_text() {
     pc::poke8(pc::bios_data::video_mode, pc::color_text_mode);
     pc::poke8(pc::bios_data::screen_columns, 80);
     pc::poke8(pc::bios_data::last_screen_row, 24);
     pc::poke16(pc::bios_data::crt_port, 0x3D4);
     constexpr std::string_view text = "Picture: FOUR, a_long_name.pcx (ONE.PCC)";
-    constexpr unsigned cells = 80 * 25;
-    pc::far_fill16(pc::far_at(text_segment), pc::word_of(0x07, ' '), cells);
-    for (unsigned cell : {0U, unsigned(cells - text.size())})
+    pc::far_fill16(pc::far_at(text_segment), pc::word_of(0x07, ' '), text_cells);
+    for (unsigned cell : {0U, unsigned(text_cells - text.size())})
         for (const char character : text)
             pc::poke8(pc::far_at(text_segment, 2 * cell++), character);
 }

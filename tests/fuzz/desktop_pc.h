@@ -32,6 +32,9 @@ public:
     /// Lets the main program find a resident part that has the present settings.
     void leave_resident_part();
 
+    /// The characters and attributes on the screen.
+    std::string text_page();
+
     std::deque<pc::key> keys;
 
 private:

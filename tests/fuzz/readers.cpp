@@ -39,7 +39,11 @@ void view(desktop_pc& pc, const char* name, std::initializer_list<pc::scan_code>
     for (const pc::scan_code key : keys)
         pc.keys.push_back({'\0', key});
     pc.install();
+    // The program underneath gets its screen back as it left it.
+    const std::string shown = pc.text_page();
     resident::view_full_name(name);
+    EXPECT_EQ(pc::video_mode(), pc::color_text_mode);
+    EXPECT_EQ(pc.text_page(), shown);
 }
 
 void view_and_list(const input& in, const std::string& name, std::initializer_list<pc::scan_code> keys) {
