@@ -10,7 +10,7 @@ namespace {
 constexpr std::uint16_t standard_output = 1;
 constexpr std::uint16_t first_file_handle = 5;
 constexpr unsigned start_of_free_memory = 0x2000;
-/// Fills the paragraph behind each allocated block, where DOS keeps the header of the next.
+/// What fills the paragraph behind each allocated block, where DOS keeps the header of the next.
 constexpr std::uint8_t guard_byte = 0xA5;
 
 } // namespace
