@@ -61,13 +61,17 @@ next_line:
     shlb %cl, %ah
     movw $sequencer_port, %dx
     outw %ax, %dx
+    cmpl $0, first_mask(%bp)        # no edge bytes, no skew and a write: the place is not read
+    je straight
     movb $read_map_register, %al
     movb %cl, %ah
     movb $controller_port & 0xff, %dl
     outw %ax, %dx
 
+1:  cmpl $0, first_mask(%bp)
+    je straight
     # Each target byte is the source's byte and the next one, moved left by CL.
-1:  movb skew(%bp), %cl
+    movb skew(%bp), %cl
     cmpb $8, %cl
     adcw $-1, %si                   # a negative skew starts a byte earlier
     andb $7, %cl
@@ -76,10 +80,11 @@ next_line:
     jz 2f
     callw merge_byte
 
-2:  movw whole_bytes(%bp), %bx
-    testb %cl, %cl
+2:  testb %cl, %cl
     jnz shifted
-    movw %bx, %cx
+straight:
+    movw whole_bytes(%bp), %cx
+    movb %cl, %bl
     shrw $2, %cx
     rep movsl
     movb %bl, %cl
@@ -104,7 +109,7 @@ last_byte:
 
 shifted:
     pushw %bp
-    movw %bx, %bp
+    movw whole_bytes(%bp), %bp
     movl $0xff, %edx
     shlb %cl, %dl
     imull $0x01010101, %edx         # the bits that each of four bytes takes from its own source byte
