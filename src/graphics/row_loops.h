@@ -28,8 +28,9 @@ struct bit_copy {
 constexpr std::uint8_t run_mark = 0xC0;
 constexpr unsigned longest_run = 0x3F;
 
-/// `decode_runs` looks at its goal only now and then, and writes up to this many bytes beyond it.
-constexpr unsigned decoding_overshoot = 11 + longest_run;
+/// `decode_runs` looks at its goal only now and then, after plain bytes or two runs, and writes up to this many bytes
+/// beyond it.
+constexpr unsigned decoding_overshoot = 17 + 2 * longest_run;
 
 struct run_decoding {
     std::uint8_t* input;

@@ -3,6 +3,7 @@
 
 run_mark = 0xc0
 longest_run = 0x3f
+plain_singles = 5
 
 sequencer_port = 0x3c4
 controller_port = 0x3ce
@@ -147,6 +148,7 @@ merge_byte:
     retw
 
 # void decode_runs(run_decoding& state)
+# Most pictures have short runs close together, so a run may follow another before the goal is looked at again.
 routine decode_runs
     pushal
     xchgw %ax, %bp
@@ -167,11 +169,22 @@ run:
     leaw -run_mark(%eax), %cx
     lodsb
     rep stosb
+.rept plain_singles
+    cmpb %bl, (%si)
+    jae last_run
+    movsb
+.endr
+    jmp look_at_goal
+last_run:
+    lodsb
+    leaw -run_mark(%eax), %cx
+    lodsb
+    rep stosb
 look_at_goal:
     cmpw %dx, %di
     jae decoded
     # Plain bytes are taken singly at first, since in most pictures the next run is near.
-.rept 3
+.rept plain_singles
     cmpb %bl, (%si)
     jae run
     movsb

@@ -21,12 +21,13 @@ struct palette_record {
     byte_array<pc::palette_register_count> registers;
 };
 
-/// Room around the bytes read from a file: one in front, and behind them enough longest runs to fill a piece.
-constexpr unsigned stopper_size = 2 * (piece_size / longest_run + 2);
+/// Room around the bytes read from a file: one in front, and behind them enough longest runs to fill a piece and to
+/// overshoot.
+constexpr unsigned stopper_size = 2 * (piece_size / longest_run + 3);
 constexpr unsigned reading_margin = 1 + stopper_size;
 
 struct file_buffers {
-    static constexpr unsigned block_size = 3072;
+    static constexpr unsigned block_size = 3000;
 
     byte_array<piece_size + decoding_overshoot> pixels;
     byte_array<block_size + reading_margin> coded;
