@@ -39,22 +39,26 @@ sample_bits:
 
 # void copy_bits(far_pointer place, far_pointer memory, const bit_copy& shape)
 routine copy_bits
-    pushaw
+    pushal                          # the lines leave only the lower halves as they were
     pushw %ds
     pushw %es
     movw %cx, %bp                   # the shape stays within reach through SS
-    movw plane(%bp), %cx            # and the number of lines in CH
-next_line:
-    pushal
+    movw place_step(%bp), %bx
+    movw memory_step(%bp), %cx
     cmpb $0, from_place(%bp)
     je 1f
     xchgl %eax, %edx
-1:  pushl %eax
+    xchgw %bx, %cx
+1:  pushl %eax                      # the target to ES:DI, its step in BX
     popw %di
     popw %es
-    pushl %edx
+    pushl %edx                      # the source to DS:SI, its step in DX
     popw %si
     popw %ds
+    movw %cx, %dx
+    movw plane(%bp), %cx            # and the number of lines in CH
+next_line:
+    pushaw
 
     testb %cl, %cl
     js 1f
@@ -97,15 +101,15 @@ last_byte:
     jz 3f
     callw merge_byte
 
-3:  popal
-    addw place_step(%bp), %ax
-    addw memory_step(%bp), %dx
+3:  popaw
+    addw %bx, %di
+    addw %dx, %si
     incb %cl
     decb %ch
     jnz next_line
     popw %es
     popw %ds
-    popaw
+    popal
     ret
 
 shifted:
