@@ -142,6 +142,11 @@ struct command {
     bool (*run)(script&);
 };
 
+bool run_command(script& s, std::string_view name);
+
+/// Succeeds where the command after it fails, as it should on a damaged file.
+bool fails(script& s) { return !run_command(s, s.word()); }
+
 constexpr auto commands = std::to_array<command>({
     {"mode", enter_mode},
     {"leave", [](script&) { return leave_graphics_mode(), true; }},
@@ -165,15 +170,20 @@ constexpr auto commands = std::to_array<command>({
     {"hercules", [](script&) { return hercules_shows_graphics(); }},
     {"upset", upset_controller},
     {"floor", read_and_fill},
+    {"fails", fails},
 });
+
+bool run_command(script& s, std::string_view name) {
+    const auto* found = std::ranges::find(commands, name, &command::name);
+    return found != commands.end() && found->run(s);
+}
 
 int run(script& s) {
     for (int place = 1;; ++place) {
         const std::string_view name = s.word();
         if (name.empty())
             return 0;
-        const auto* found = std::ranges::find(commands, name, &command::name);
-        if (found == commands.end() || !found->run(s))
+        if (!run_command(s, name))
             return place;
     }
 }

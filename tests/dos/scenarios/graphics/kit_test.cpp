@@ -170,6 +170,26 @@ TEST_F(graphics_kit, a_screen_prints_like_a_file_of_its_negative) {
     EXPECT_EQ(paper.output(), from_screen);
 }
 
+// Long runs of the widest lines, whose end the decoder meets in the middle of a block.
+TEST_F(graphics_kit, a_file_cut_short_shows_its_whole_rows_and_fails) {
+    const display shown{adaptor::tseng, 13, 800, 600, 256};
+    const std::vector<colour> colours = palette_for(shown);
+    const image picture = test_picture(shown.width, shown.height, colours);
+    const bytes whole = to_pcx(picture, {"-8bit"}, colours);
+    // Each row is coded on its own, so a file of the first rows begins like the whole one.
+    const int rows = 333;
+    const image top = picture.cropped(0, 0, shown.width, rows);
+    constexpr std::size_t trailing_palette_size = 1 + 3 * 256;
+    const std::size_t cut = to_pcx(top, {"-8bit"}, colours).size() - trailing_palette_size;
+    put("W", whole);
+    put("A", bytes(whole.begin(), whole.begin() + std::ptrdiff_t(cut)));
+    boot({.adaptor = shown.adaptor, .cycles = 100'000});
+    start(kit("mode", shown.type, "colors W fails draw A 0 0 key leave"));
+    wait_for_picture(image(shown.width, shown.height).overlaid(top, 0, 0));
+    press("Space");
+    EXPECT_EQ(wait_for_exit(), 0);
+}
+
 TEST_F(graphics_kit, a_hercules_card_tells_whether_it_shows_graphics) {
     boot({.adaptor = adaptor::hercules});
     EXPECT_EQ(run(kit("hercules")), 1);
