@@ -16,10 +16,9 @@ namespace {
 using records::adaptor_kind;
 using records::vga_chip;
 
-constexpr std::uint16_t small_vga = 256;
-constexpr std::uint16_t large_vga = 512;
+constexpr std::uint16_t small_vga = records::small_vga_memory;
+constexpr std::uint16_t large_vga = 2 * records::small_vga_memory;
 
-constexpr std::uint16_t color_crt_port = 0x3D4;
 constexpr pc::far_pointer video_rom = pc::far_at(0xC000);
 
 bool rom_says(unsigned offset, std::string_view signature) {
@@ -140,7 +139,7 @@ adaptor_kind active_adaptor() {
     }
     if (pc::ega_is_active())
         return adaptor_kind::ega;
-    return pc::peek16(pc::bios_data::crt_port) == color_crt_port ? adaptor_kind::cga : adaptor_kind::none;
+    return pc::is_color_display() ? adaptor_kind::cga : adaptor_kind::none;
 }
 
 } // namespace

@@ -7,8 +7,11 @@
 namespace resident {
 namespace {
 
-/// Ctrl-Break, Ctrl-C and critical errors.
-constexpr std::uint8_t trapped_interrupts[] = {0x1B, 0x23, 0x24};
+/// The BIOS calls it when Ctrl-Break is pressed.
+constexpr std::uint8_t ctrl_break_interrupt = 0x1B;
+
+constexpr std::uint8_t trapped_interrupts[] = {ctrl_break_interrupt, pc::ctrl_c_interrupt,
+                                               pc::critical_error_interrupt};
 
 /// While the installer waits for LVMAIN, our PSP holds the stack that DOS will return to it on, and any DOS call made
 /// under that PSP would overwrite it.
