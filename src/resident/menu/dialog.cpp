@@ -22,7 +22,8 @@ void explain(const char* help_identifier) {
 void draw_line_box(box line, const char* label, const char* text) {
     line.width = std::min<unsigned>(line.width, screen.columns - line.corner.column - 1);
     const int room = line.width - int(std::string_view(label).size());
-    text += std::max(int(std::string_view(text).size()) - room, 0);
+    const int length = int(std::string_view(text).size());
+    text += std::clamp(length - room, 0, length);
     pen.attribute = Data.color_scheme.messages.text;
     fill_box(line);
     write_string(label);
