@@ -3,6 +3,7 @@
 #include "runtime/ascii.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace core {
 namespace {
@@ -58,14 +59,15 @@ std::optional<int> parse_number(std::string_view text) {
     const bool is_negative = text.front() == '-';
     if (is_negative || text.front() == '+')
         text.remove_prefix(1);
+    constexpr unsigned largest = std::numeric_limits<int>::max();
     unsigned value = 0;
     for (const char c : text) {
         const unsigned digit = digit_value(c);
         if (digit >= radix)
             return std::nullopt;
-        value = value * radix + digit;
+        value = value > (largest - digit) / radix ? largest : value * radix + digit;
     }
-    return int(is_negative ? 0U - value : value);
+    return is_negative ? -int(value) : int(value);
 }
 
 argument_scanner::argument_scanner(std::string_view text) : rest(runtime::take_until(text, '\n')) {

@@ -9,7 +9,8 @@ namespace core {
 /// characters may be left out, so "ConFiGure" is meant by CFG, config and Configure.
 bool keyword_matches(std::string_view keyword, std::string_view name);
 
-/// A whole number with an optional sign. A last letter B, O, D or H gives its radix; it wraps at 32 bits.
+/// A whole number with an optional sign. A last letter B, O, D or H gives its radix. One too large for an `int` stays
+/// at the largest, so that no range takes it for a small one.
 std::optional<int> parse_number(std::string_view text);
 
 /// Cuts a command tail into tokens at blanks and commas. Quotes keep those in a token; two commas enclose an empty one.

@@ -1,5 +1,6 @@
 #include "core/file_names.h"
 
+#include "core/messages.h"
 #include "pc/directory.h"
 #include "runtime/ascii.h"
 
@@ -48,6 +49,12 @@ void expand_wildcard(const char* specification, name_list& names) { expand(speci
 
 void expand_wildcard_by_kind(const char* specification, name_list& names, suffix_kinds kinds) {
     expand(specification, names, kinds);
+}
+
+bool has_every_name(const name_list& names, std::string_view specification) {
+    if (names.is_short())
+        print("Not enough memory for the names of all the files matching %s.\n", specification);
+    return !names.is_short();
 }
 
 bool in_current_directory(runtime::path& result, std::string_view name) {

@@ -25,6 +25,9 @@ bool suffix_kind_matches(std::string_view name, suffix_kinds kinds);
 void expand_wildcard(const char* specification, name_list& names);
 void expand_wildcard_by_kind(const char* specification, name_list& names, suffix_kinds kinds);
 
+/// Says so when memory was short for the names that match the specification. False then.
+bool has_every_name(const name_list& names, std::string_view specification);
+
 /// Puts the current directory before the name. False when it cannot be read or the result does not fit.
 [[nodiscard]] bool in_current_directory(runtime::path& result, std::string_view name);
 

@@ -118,12 +118,14 @@ void list_section(const section& shown, const name_list& names, pager& out) {
 
 } // namespace
 
-void list_information(const runtime::path& specification) {
+bool list_information(const runtime::path& specification) {
     name_list names(max_names);
     expand_wildcard(specification.c_str(), names);
+    const bool has_all = has_every_name(names, specification);
     if (names.empty()) {
-        print("No files matching %s were found.\n", specification);
-        return;
+        if (has_all)
+            print("No files matching %s were found.\n", specification);
+        return false;
     }
     load_config_or_defaults();
     print("\n\n");
@@ -132,6 +134,7 @@ void list_information(const runtime::path& specification) {
         list_section(shown, names, out);
     if (!out.has_printed() && !pc::abort_requested)
         print("No Lumivant recognized matching %s were found.\n", specification);
+    return has_all && out.has_printed();
 }
 
 } // namespace core

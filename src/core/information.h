@@ -4,7 +4,8 @@
 
 namespace core {
 
-/// Prints what Lumivant knows of the files that match, kind by kind, and pauses after each screenful.
-void list_information(const runtime::path& specification);
+/// Prints what Lumivant knows of the files that match, kind by kind, and pauses after each screenful. False when it
+/// has none of them to list, or not all for want of memory.
+bool list_information(const runtime::path& specification);
 
 } // namespace core

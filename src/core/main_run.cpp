@@ -21,7 +21,7 @@ bool run_screens(screens_runner run_setup_ui, bool monochrome) {
 }
 
 bool complete(const run_plan& plan, screens_runner run_setup_ui) {
-    if (plan.has_failed)
+    if (plan.is_given_up)
         return false;
     if (plan.installs)
         Data.install_state = records::install_state::requested;
@@ -43,7 +43,8 @@ int run_main(screens_runner run_setup_ui) {
     pc::catch_aborts();
     tsr_find();
     set_config_path();
-    const bool succeeded = complete(run_command_line(pc::own_command_tail()), run_setup_ui);
+    const run_plan plan = run_command_line(pc::own_command_tail());
+    const bool succeeded = complete(plan, run_setup_ui) && !plan.has_failed;
     tsr_resume();
     return succeeded ? 0 : 1;
 }

@@ -21,8 +21,12 @@ name_list::name_list(unsigned capacity)
 
 bool name_list::add(const runtime::path& name) {
     const unsigned bytes = name.size() + 1;
-    if (!block || count == capacity || used + bytes > room)
+    if (count == capacity)
         return false;
+    if (!block || used + bytes > room) {
+        was_short = true;
+        return false;
+    }
     const pc::far_pointer stored = block.at() + used;
     pc::far_copy(stored, pc::address_of(&name), bytes);
     pc::far_write(table() + count * sizeof stored, std::array{stored, pc::far_pointer{}});

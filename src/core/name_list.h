@@ -14,6 +14,9 @@ public:
     /// False when the list is full.
     bool add(const runtime::path& name);
 
+    /// Whether a name was turned away for want of memory, rather than because the list holds its capacity.
+    bool is_short() const { return was_short; }
+
     unsigned size() const { return count; }
     bool empty() const { return count == 0; }
     runtime::path operator[](unsigned index) const;
@@ -27,6 +30,7 @@ private:
     unsigned used; ///< bytes: the whole table, then the names so far
     unsigned room;
     pc::far_block block;
+    bool was_short = false;
 };
 
 } // namespace core

@@ -141,6 +141,12 @@ void tsr_find() {
 
 bool tsr_present() { return link.has_value(); }
 
+bool require_tsr() {
+    if (!link)
+        error_message("**** Error: Lumivant TSR not found in memory!\n");
+    return link.has_value();
+}
+
 void tsr_find_again() {
     if (!link)
         return;

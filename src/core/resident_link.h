@@ -16,6 +16,9 @@ void tsr_find();
 /// The remembered answer; false again after a removal. It never touches `Data`.
 bool tsr_present();
 
+/// The same, with an error message when there is no resident part.
+bool require_tsr();
+
 /// For after a child program, which may have resumed or removed the resident part.
 void tsr_find_again();
 

@@ -53,25 +53,30 @@ bool rewrite(const runtime::path& name, pcx_header& header, resolution wanted) {
     return true;
 }
 
+bool set_one(const runtime::path& name, resolution wanted) {
+    pcx_header header;
+    if (records::pcx_read_header(name.c_str(), header))
+        return rewrite(name, header, wanted);
+    print("Could not read file %s.\n", name);
+    return false;
+}
+
 } // namespace
 
-int set_resolution(const runtime::path& specification, resolution wanted) {
+resolution_outcome set_resolution(const runtime::path& specification, resolution wanted) {
     load_config_or_defaults();
     name_list names(max_names);
     expand_wildcard_by_kind(specification.c_str(), names, records::suffix_kind::picture);
-    if (names.empty())
+    const bool has_all = has_every_name(names, specification);
+    if (names.empty() && has_all)
         print("No images matching '%s' were found.\n", specification);
-    int changed = 0;
+    resolution_outcome outcome{0, !has_all || names.empty()};
     for (unsigned index = 0; index < names.size() && !pc::abort_requested; ++index) {
-        const runtime::path name = names[index];
-        pcx_header header;
-        if (!records::pcx_read_header(name.c_str(), header)) {
-            print("Could not read file %s.\n", name);
-            break;
-        }
-        changed += rewrite(name, header, wanted);
+        const bool is_set = set_one(names[index], wanted);
+        outcome.set += is_set;
+        outcome.has_failed |= !is_set;
     }
-    return changed;
+    return outcome;
 }
 
 } // namespace core

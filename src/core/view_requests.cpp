@@ -88,7 +88,7 @@ bool view_from_command_line(std::string_view specification, std::string_view lay
         collect_along_picture_path(specification, names);
     else
         collect_in("", specification, names);
-    if (names.empty())
+    if (has_every_name(names, specification) && names.empty())
         print("No files matching '%s' found.\n", specification);
     tsr_view_images(names, layout_set);
     return !names.empty();

@@ -49,6 +49,9 @@ struct suffix_entry {
 };
 static_assert(sizeof(suffix_entry) == 4);
 
+/// The most EMS, in kilobytes, that the user may give the resident part.
+constexpr std::uint16_t most_ems = 9999;
+
 struct settings_head {
     std::uint16_t revision; ///< 0 while the record holds no settings
 };

@@ -69,7 +69,8 @@ bool edit_values(memory_values& values) {
     forms::check_field grab(form, {3, 1}, {values.drivers, driver::grab});
     forms::check_field fast_text(form, {4, 1}, {values.drivers, driver::fast_text});
     forms::check_field print(form, {5, 1}, {values.drivers, driver::print});
-    forms::number_field max_ems(form, {7, 24, 5}, values.max_ems, {0, 9999}, "Maximum allowed to Lumivant");
+    forms::number_field max_ems(form, {7, 24, 5}, values.max_ems, {0, records::most_ems},
+                                "Maximum allowed to Lumivant");
     forms::check_field text(form, {10, ems_column}, {values.ems_areas, ems_area::application_text});
     forms::check_field text_disk(form, {10, disk_column}, text_on_disk);
     forms::check_field graphics(form, {11, ems_column}, graphics_in_ems);

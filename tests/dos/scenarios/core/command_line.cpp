@@ -217,6 +217,49 @@ TEST_P(command_line, sets_the_resolution_in_picture_headers) {
     EXPECT_EQ(word_at(file_bytes("DEEP.PCX"), 14), 480);
 }
 
+TEST_P(command_line, does_nothing_of_a_line_with_a_fault_and_ends_with_1_when_any_work_fails) {
+    const bytes knot = picture(16, 8);
+    put("KNOT.PCX", knot);
+    put("CFG\\MINE.CFG", "");
+    boot();
+    run(program("/INIT /Write"));
+    const bytes settings = file_bytes("LUMIVANT.CFG");
+    const std::pair<std::string, std::string> cases[] = {
+        {"/Set_RES KNOT.PCX abc def", "Invalid argument: abc def \r\n"},
+        {"/Write OTHER /SRES KNOT.PCX 640 65536", "/Set_RES takes a width and a height from 0 to 65535.\r\n"},
+        {"/Install", "**** Error: Lumivant TSR not found in memory!\r\n"},
+        {"/Read CFG\\MINE", "CFG\\MINE.CFG"},
+        {"/Read NONE /Write", "Write failure - data is not initialized!"},
+        {"/View KNOT.PCX", "View of file KNOT.PCX requires resident Lumivant to be loaded."},
+        {"/INFO *.GIF", "No files matching *.GIF were found."},
+    };
+    for (const auto& [arguments, output] : cases) {
+        const command_result result = capture(program(arguments));
+        EXPECT_EQ(result.exit_code, 1) << arguments;
+        EXPECT_THAT(result.output, HasSubstr(output)) << arguments;
+    }
+    EXPECT_EQ(file_bytes("KNOT.PCX"), knot);
+    EXPECT_EQ(file_bytes("LUMIVANT.CFG"), settings);
+    EXPECT_FALSE(exists("OTHER.CFG"));
+}
+
+TEST_P(command_line, sets_every_picture_that_it_can_and_names_each_that_it_cannot) {
+    put("ART\\A.PCX", "not a picture");
+    put("ART\\B.PCX", picture(16, 8));
+    put("ART\\C.PCX", "");
+    put("ART\\D.PCX", picture(16, 8));
+    boot();
+    const command_result result = capture(program("/INIT /SRES ART\\*.PCX 640 480"));
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.output,
+              with_dos_line_ends("Lumivant initialized to default values.\nCould not read file ART\\A.PCX.\n"
+                                 "16x8x16 image ART\\B.PCX set to use a 640 by 480 layout.\n"
+                                 "Could not read file ART\\C.PCX.\n"
+                                 "16x8x16 image ART\\D.PCX set to use a 640 by 480 layout.\n2 files set.\n"));
+    EXPECT_EQ(word_at(file_bytes("ART\\D.PCX"), 12), 640);
+    EXPECT_EQ(capture(program("/INIT /SRES ART\\B.PCX")).exit_code, 0);
+}
+
 struct detection_case {
     rig::adaptor adaptor;
     std::string status;
