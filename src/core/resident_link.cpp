@@ -208,8 +208,16 @@ bool tsr_install_or_remove() {
     return true;
 }
 
+std::optional<std::uint8_t> tsr_taken_over_interrupt() {
+    // The DOS hook is there from the installer's first step on, so it is always among them.
+    for (const hook which : {dos_hook, print_screen_hook, keyboard_hook, timer_hook, idle_hook})
+        if (record_of(which).hooked && tsr_vector_moved(which))
+            return which.interrupt;
+    return std::nullopt;
+}
+
 int tsr_remove() {
-    if (tsr_vector_moved(dos_hook) || std::ranges::any_of(switched_hooks, tsr_vector_moved))
+    if (tsr_taken_over_interrupt())
         return vector_taken_over;
     std::ranges::for_each(switched_hooks, tsr_unhook_one);
     resident_request(request::release_ems);

@@ -4,6 +4,8 @@
 #include "records/resident_block.h"
 #include "records/settings.h"
 
+#include <cstdint>
+#include <optional>
 #include <type_traits>
 
 // LVMAIN looks for the resident part once, at its start, and keeps it suspended until its end.
@@ -42,6 +44,10 @@ bool tsr_install_or_remove();
 // What follows needs a resident part.
 
 constexpr int vector_taken_over = -1;
+
+/// The first interrupt that the resident part hooked and that another program has hooked since. The resident part
+/// cannot leave the chain from under that program, which must go first.
+std::optional<std::uint8_t> tsr_taken_over_interrupt();
 
 /// Answers 0, DOS's error code for memory that could not be freed, or `vector_taken_over`, in which case nothing has
 /// changed. Otherwise the resident part is gone and `install_state` says so; the settings stay.

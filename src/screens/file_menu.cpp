@@ -15,7 +15,11 @@ namespace {
 using records::install_state;
 
 void remove_resident_part() {
-    if (const int error = core::tsr_remove())
+    if (const std::optional<std::uint8_t> taken = core::tsr_taken_over_interrupt())
+        error_message("Cannot remove the TSR.\nA program loaded after it\nhas taken over interrupt %02Xh.\n"
+                      "Remove that program first.\n",
+                      *taken);
+    else if (const int error = core::tsr_remove())
         error_message("Error %d removing TSR!\n", error);
     else
         info_message("TSR removed from memory.");

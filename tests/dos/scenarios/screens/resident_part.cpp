@@ -66,12 +66,38 @@ TEST_P(resident_menus, a_refused_removal_changes_nothing) {
     choose("Edit", "Errors & warnings");
     press("N", "F3");
     choose("File", "Uninstall TSR");
-    EXPECT_TRUE(shows("Error -1 removing TSR!"));
+    EXPECT_TRUE(shows("has taken over interrupt 21h."));
     screenshot("error_box");
     press("Enter");
     EXPECT_EQ(screen().attribute_of("Install TSR"), gray_item);
     EXPECT_NE(screen().attribute_of("Uninstall TSR"), gray_item);
     EXPECT_FALSE(save_settings().general_options.has(option::sound));
+}
+
+TEST_P(resident_menus, is_removed_from_under_a_later_program_unless_that_took_over_one_of_its_own_hooks) {
+    default_settings();
+    const struct {
+        std::string later_program;
+        int interrupt;
+        bool is_removed;
+    } cases[] = {{"EXERCISE S", 0x05, true}, {"EXERCISE T", 0x1C, true}, {"EXERCISE K", 0x16, false}};
+    for (const auto& [later_program, interrupt, is_removed] : cases) {
+        SCOPED_TRACE(later_program);
+        run("LVTSR /Install");
+        run(later_program);
+        const vector_table before = vectors();
+        open_screens();
+        choose("File", "Uninstall TSR");
+        wait_for(is_removed ? "TSR removed from memory." : "has taken over interrupt 16h.");
+        if (!is_removed)
+            screenshot("taken_over");
+        press("Enter");
+        quit();
+        const vector_table after = vectors();
+        for (const int hooked : {0x05, 0x16, 0x1C, 0x21, 0x28})
+            EXPECT_TRUE(after[hooked] == before[hooked] || (is_removed && hooked != interrupt)) << hooked;
+        EXPECT_EQ(memory_of("LVTSR") == 0, is_removed);
+    }
 }
 
 TEST_P(resident_menus, file_view_shows_one_or_the_marked_of_500_files) {
