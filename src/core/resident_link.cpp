@@ -164,6 +164,17 @@ void tsr_resume() {
             set_active(which, is_wanted(which));
 }
 
+resident_wake_up tsr_wake_up() {
+    resident_wake_up wake_up{};
+    if (!link)
+        return wake_up;
+    wake_up.block = link->block;
+    for (const hook which : switched_hooks)
+        wake_up.wants_active[which.record] = is_wanted(which);
+    wake_up.wants_active[dos_hook.record] = true;
+    return wake_up;
+}
+
 void tsr_push_settings() {
     if (!link)
         return;

@@ -4,6 +4,7 @@
 #include "records/resident_block.h"
 #include "records/settings.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <type_traits>
@@ -28,6 +29,15 @@ void tsr_find_again();
 
 /// Lets the resident part's hot keys, watch and idle work run again.
 void tsr_resume();
+
+/// What `tsr_resume` does, for code that runs when the rest of the program is gone: set each hooked record's `active`
+/// by `wants_active`.
+struct resident_wake_up {
+    pc::far_pointer block; ///< null without a resident part
+    std::array<bool, std::tuple_size_v<decltype(records::resident_block::vector)>> wants_active;
+};
+
+resident_wake_up tsr_wake_up();
 
 void tsr_push_settings();
 

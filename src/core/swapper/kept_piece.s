@@ -16,6 +16,17 @@
     not_saved = 2
     child_refused = 3
 
+# records::resident_block and its private call
+    block_vectors = 6
+    vector_count = 7
+    record_size = 8
+    record_hooked = 6
+    record_active = 7
+    private_call = 0x2b01
+    private_call_cx = 0x4c55
+    private_call_dx = 0x4d49
+    date_refused = 0xff
+
 # core::image_area
     area_segment = 0
     area_paragraphs = 2
@@ -79,12 +90,41 @@ routine run_swapped_out
 
 give_up:
     callw release_copy
+    callw wake_resident_part
     movw $2, %bx                    # standard error
     movw $farewell, %dx
     movw $farewell_end - farewell, %cx
     dos 0x40
     movb $0xff, %al
     dos 0x4c
+
+# The resident part sleeps for as long as the program runs, and nobody else would wake it. It is woken only where it
+# still answers from the same place, since the child may have removed it.
+wake_resident_part:
+    cmpw $0, resident_block + 2
+    je 2f
+    movw $private_call, %ax
+    xorw %bx, %bx
+    movw $private_call_cx, %cx
+    movw $private_call_dx, %dx
+    int $0x21
+    cmpb $date_refused, %al
+    je 2f
+    movw %es, %ax
+    cmpw %ax, resident_block + 2
+    jne 2f
+    movw resident_block, %di
+    cmpw %dx, %di
+    jne 2f
+    addw $block_vectors, %di
+    movw $wanted_active, %si
+    movw $vector_count, %cx
+1:  lodsb
+    andb %es:record_hooked(%di), %al
+    movb %al, %es:record_active(%di)
+    addw $record_size, %di
+    loopw 1b
+2:  retw
 
 # Frees the further blocks and shrinks the program's own. `freed_end` tells how far that got.
 give_memory_back:
@@ -319,6 +359,8 @@ xms_entry:      .long 0
 handle:         .word 0
 medium:         .word 0
 swap_file:      .space 128
+resident_block: .long 0             # offset, then segment; 0 without a resident part
+wanted_active:  .space vector_count
 
 # The stack takes what is left.
     least_stack = 320

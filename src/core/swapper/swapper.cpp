@@ -1,5 +1,6 @@
 #include "core/swapper/swapper.h"
 
+#include "core/resident_link.h"
 #include "pc/aborts.h"
 #include "pc/directory.h"
 #include "pc/ems.h"
@@ -45,8 +46,11 @@ struct swap_plan {
     std::uint16_t handle = 0;
     swap_medium medium{};
     runtime::path swap_file{};
+    /// The program ends without coming back when the child keeps its memory, and the resident part must not sleep on.
+    resident_wake_up resident = tsr_wake_up();
 };
-static_assert(sizeof(swap_plan) == 498 && offsetof(swap_plan, areas) == 288 && offsetof(swap_plan, psp) == 360);
+static_assert(offsetof(swap_plan, areas) == 288 && offsetof(swap_plan, psp) == 360);
+static_assert(offsetof(swap_plan, resident) == 498 && offsetof(resident_wake_up, wants_active) == 4);
 
 block_header header_of(unsigned segment) { return pc::far_read<block_header>(pc::far_at(segment - 1)); }
 

@@ -1,6 +1,6 @@
 // The swapper, under a guest program whose memory is as awkward as it can be.
 
-#include "rig/scenario.h"
+#include "scenarios/resident/fixture.h"
 
 namespace {
 
@@ -79,6 +79,25 @@ TEST_F(swapper, tells_what_became_of_the_child) {
     // With "/c " before it, this is more than a command line holds.
     EXPECT_EQ(run("SWAPPING " + std::string(124, 'X')), 2);
     EXPECT_TRUE(shows("The command is too long."));
+}
+
+// The resident program that the child leaves behind sits where LVMAIN's memory was.
+TEST_F(swapper, wakes_the_resident_part_when_the_program_cannot_come_back) {
+    boot();
+    install_resident(*this);
+    start("LVMAIN /INIT /SETUP");
+    click("Utilities");
+    click("DOS shell");
+    wait_for("Type EXIT to return to Lumivant...");
+    EXPECT_FALSE(resident_block(*this)[records::keyboard_hook].active);
+    run("EXERCISE S");
+    start("EXIT");
+    EXPECT_EQ(wait_for_exit(), 255);
+    EXPECT_TRUE(shows("SWAP: Unable to reload program."));
+    records::resident_block block = resident_block(*this);
+    for (const records::hook which : {records::keyboard_hook, records::dos_hook, records::idle_hook})
+        EXPECT_TRUE(block[which].active) << int(which.interrupt);
+    EXPECT_FALSE(block[records::timer_hook].active);
 }
 
 TEST_F(swapper, passes_over_expanded_memory_too_old_to_move_a_region) {
