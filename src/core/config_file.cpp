@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/resident_link.h"
 #include "pc/console.h"
+#include "pc/directory.h"
 #include "pc/file.h"
 #include "pc/keyboard.h"
 #include "records/config_file.h"
@@ -63,12 +64,16 @@ bool find_config(std::string_view name, runtime::path& tried, runtime::path& ful
     if (!tried.assign(name) || !add_default_ext(tried, config_extension))
         return false;
     full_name = tried;
-    if (pc::file_exists(tried.c_str()))
-        return !is_bare(tried) || in_current_directory(full_name, tried);
-    if (!is_bare(tried) || !runtime::join_path(full_name, Data.program_dir, tried))
-        return false;
-    tried = full_name;
-    return pc::file_exists(tried.c_str());
+    if (!pc::file_exists(tried.c_str())) {
+        if (!is_bare(tried) || !runtime::join_path(full_name, Data.program_dir, tried))
+            return false;
+        tried = full_name;
+        if (!pc::file_exists(tried.c_str()))
+            return false;
+    }
+    // Kept by its full name, the file is found again from any directory.
+    pc::full_name_of_file(tried.c_str(), full_name);
+    return true;
 }
 
 void announce_retrieval(const runtime::path& name) {

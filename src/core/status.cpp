@@ -17,6 +17,8 @@ using records::adaptor_kind;
 using records::option;
 
 constexpr unsigned kilobyte = 1024;
+/// The first segment past the 640 KB of conventional memory, where a memory manager can open blocks of its own.
+constexpr std::uint16_t upper_memory = 0xA000;
 
 /// Gathers pieces of text into the lines that a sink wants.
 class report {
@@ -86,8 +88,10 @@ void report_resident_part(report& out) {
         return;
     }
     const auto live = tsr_read(Data.live_flags);
-    out.add("The TSR is installed and is using %dk of conventional memory.\n",
-            tsr_block().resident_size / (kilobyte / pc::paragraph_size));
+    const records::resident_block block = tsr_block();
+    out.add("The TSR is installed and is using %dk of %s memory.\n",
+            block.resident_size / (kilobyte / pc::paragraph_size),
+            block.psp >= upper_memory ? "upper" : "conventional");
     out.add("Watch is %s, auto view is %s. The menu hot-key is %s.\n\n", state_of(live.has(option::watch)),
             state_of(live.has(option::auto_view)), menu_key_name());
 }

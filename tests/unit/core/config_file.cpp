@@ -16,12 +16,12 @@ protected:
     }
 };
 
-TEST_F(config_file, is_found_here_or_beside_the_resident_part_and_remembered) {
+TEST_F(config_file, is_found_here_or_beside_the_resident_part_and_remembered_by_its_full_name) {
     Data.program_dir = "C:\\LV\\";
     const std::tuple<std::string, std::string, std::string_view, std::string_view> cases[] = {
-        {"setup", "SETUP.CFG", "C:\\WORK", "setup.CFG"},  {"far.x", "C:\\LV\\FAR.X", "C:\\LV", "far.x"},
-        {"a.b\\c", "A.B\\C.CFG", "a.b", "c.CFG"},         {"A:disk", "A:DISK.CFG", "A:", "disk.CFG"},
-        {"C:\\root", "C:\\ROOT.CFG", "C:\\", "root.CFG"},
+        {"setup", "SETUP.CFG", "C:\\WORK", "SETUP.CFG"},    {"far.x", "C:\\LV\\FAR.X", "C:\\LV", "FAR.X"},
+        {"a.b\\c", "A.B\\C.CFG", "C:\\WORK\\A.B", "C.CFG"}, {"A:disk", "A:DISK.CFG", "A:", "DISK.CFG"},
+        {"C:\\root", "C:\\ROOT.CFG", "C:\\", "ROOT.CFG"},
     };
     for (const auto& [name, stored, directory, file_name] : cases) {
         files = {{stored, file_with(Data)}};

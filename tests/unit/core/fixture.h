@@ -25,6 +25,13 @@ protected:
         functions[0x30] = [](pc::registers& call) { call.ax = 0x1606; };
         functions[0x47] = [this](pc::registers& call) { std::memcpy(at(pc::far_at(call.ds, call.si), 5), "WORK", 5); };
         functions[0x51] = [](pc::registers& call) { call.bx = psp; };
+        working_directory = "C:\\WORK\\";
+        functions[0x60] = [this](pc::registers& call) {
+            const std::string name = name_at(call.ds, call.si);
+            const bool has_drive = name.size() > 1 && name[1] == ':';
+            const std::string full = has_drive ? name : (name.starts_with('\\') ? "C:" : working_directory) + name;
+            std::memcpy(at(pc::far_at(call.es, call.di), full.size() + 1), full.c_str(), full.size() + 1);
+        };
         Data = {};
         description.clear();
         tsr_find();

@@ -43,6 +43,8 @@ void dos::fail(pc::registers& call, pc::dos_error error) {
 std::string dos::name_at(std::uint16_t segment, std::uint16_t offset) {
     std::string name = text_at(pc::far_at(segment, offset));
     std::ranges::transform(name, name.begin(), runtime::to_upper);
+    if (!working_directory.empty() && name.starts_with(working_directory))
+        name.erase(0, working_directory.size());
     return name;
 }
 

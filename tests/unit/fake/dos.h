@@ -16,6 +16,8 @@ struct dos : machine {
 
     /// By upper-case name, exactly as the program spells it: there are no directories.
     std::map<std::string, std::string> files;
+    /// Upper case, with a closing backslash: a name that begins with it is spelled without it.
+    std::string working_directory;
     std::size_t free_disk_space = std::numeric_limits<std::size_t>::max();
     std::string output;
 

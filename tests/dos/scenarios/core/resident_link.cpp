@@ -49,8 +49,53 @@ TEST_P(linked_command_line, reports_on_the_resident_part) {
     install_resident(*this);
     EXPECT_THAT(capture(program("/Install /Status")).output,
                 testing::AllOf(testing::StartsWith("Already resident..."), HasSubstr("No EMS is available."),
-                               HasSubstr("is using " + std::to_string((memory_of("LVTSR") - 256) / 1024) + "k of"),
+                               HasSubstr("is using " + std::to_string((memory_of("LVTSR") - 256) / 1024) +
+                                         "k of conventional memory."),
                                HasSubstr("Watch is enabled, auto view is disabled. The menu hot-key is Alt-Q.")));
+}
+
+TEST_P(linked_command_line, keeps_a_configuration_file_by_its_full_name) {
+    make_directory("CFG");
+    make_directory("ELSE");
+    boot();
+    install_resident(*this);
+    run(program("/Write CFG\\MINE"));
+    EXPECT_EQ(run(program("/Read CFG\\MINE")), 0);
+    EXPECT_THAT(capture(program("/Status")).output, HasSubstr("loaded from C:\\CFG\\MINE.CFG."));
+    const bytes settings = file_bytes("CFG\\MINE.CFG");
+    put("CFG\\MINE.CFG", "");
+    run("CD ELSE");
+    EXPECT_EQ(run("..\\" + program("/Write")), 0);
+    EXPECT_EQ(file_bytes("CFG\\MINE.CFG"), settings);
+}
+
+using resident_command_line = scenario;
+
+TEST_F(resident_command_line, installs_nothing_from_a_line_with_a_fault) {
+    boot();
+    write_settings(*this);
+    const rig::resources before = resources();
+    const std::pair<std::string, std::string> refused[] = {
+        {"/INIT /Install /EMS abc", "Invalid argument: /EMS abc \r\n"},
+        {"/INIT /Install /EMS 65536", "/EMS takes a number of kilobytes from 0 to 9999.\r\n"},
+        {"/INIT /EMS 200 /Install", "/EMS only valid when used with /Install\r\n"},
+    };
+    for (const auto& [arguments, output] : refused) {
+        const command_result result = capture("LVTSR " + arguments);
+        EXPECT_EQ(result.exit_code, 1) << arguments;
+        EXPECT_EQ(result.output, output);
+        EXPECT_EQ(resources(), before);
+    }
+    EXPECT_EQ(run("LVTSR /INIT /Install /EMS 9999"), 0);
+    EXPECT_EQ(resident_settings(*this).max_ems, 9999);
+}
+
+TEST_F(resident_command_line, tells_when_the_resident_part_lies_in_upper_memory) {
+    boot();
+    write_settings(*this);
+    run("LH LVTSR /i");
+    ASSERT_GE(resident_block(*this).psp, 0xA000);
+    EXPECT_THAT(capture("LVMAIN /Status").output, HasSubstr("k of upper memory."));
 }
 
 // DOSBox raises neither interrupt, so the rig calls the handlers as DOS would.
