@@ -89,7 +89,7 @@ bool init_ems() {
 unsigned init_buffers(unsigned top) {
     if (init_ems())
         return top;
-    Data.screen_save_buffer = {0, std::uint16_t(top), page_room_paragraphs, area_kind::conventional, 0};
+    Data.screen_save_buffer = {0, std::uint16_t(top), screen_buffer_paragraphs, area_kind::conventional, 0};
     return top + screen_buffer_paragraphs;
 }
 
