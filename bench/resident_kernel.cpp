@@ -26,9 +26,10 @@ void install(rig::machine& pc, void (*change)(records::settings_body&)) {
     pc.run("LVTSR /i");
 }
 
-/// Alt-W for a scan, Alt-N for nothing at all, and Print Screen.
+/// Alt-W for a scan, Alt-N for nothing at all, and Print Screen with printing on.
 void with_more_keys(records::settings_body& settings) {
     settings.general_options.clear(records::option::watch);
+    settings.driver_options.set(records::driver::print);
     settings.hot_key_table.hot_key_method.set(records::hot_key_source::print_screen);
     settings.hot_key_table.hot_key[3] = {pc::scan_code::w, pc::shift_key::alt, hot_key_function::watch};
     settings.hot_key_table.hot_key[4] = {pc::scan_code::n, pc::shift_key::alt, hot_key_function{}};
