@@ -18,6 +18,7 @@
 extern "C" {
 extern const char stack_top;
 void graphics_text_start();
+void ems_pictures_start();
 void printing_start();
 void installer_start();
 void installer_end();
@@ -71,7 +72,7 @@ void prepare_block() {
     Data.ems_areas.bits = every_bit;
     Data.color_scheme.errors.text = white_on_black;
     Data.general_options = records::option::warnings;
-    Data.driver_size[0] = size_units(graphics_text_start, printing_start);
+    Data.driver_size[0] = size_units(graphics_text_start, ems_pictures_start);
     Data.driver_size[2] = spare_driver_size;
     Data.driver_size[3] = size_units(printing_start, installer_start);
     Data.resident_status.bits = configuring_status;
@@ -91,9 +92,10 @@ bool init_ems() {
     return Data.ems_areas.has(records::ems_area::application_text);
 }
 
-/// Places the screen buffer in EMS, or else at paragraph `top`, and answers where our memory then ends.
-unsigned init_buffers(unsigned top) {
-    if (init_ems())
+/// Places the screen buffer at paragraph `top` unless the EMS page holds the screen, and answers where our memory then
+/// ends.
+unsigned place_screen_buffer(unsigned top, bool page_holds_screen) {
+    if (page_holds_screen)
         return top;
     Data.screen_save_buffer = {0, std::uint16_t(top), screen_buffer_paragraphs, area_kind::conventional, 0};
     return top + screen_buffer_paragraphs;
@@ -136,7 +138,10 @@ unsigned choose_features() {
     Data.live_flags = Data.general_options;
     if (keeps_printing)
         return paragraph_of(installer_start);
-    return paragraph_of(keeps_text ? printing_start : graphics_text_start);
+    // Without our EMS page no picture ever goes to EMS.
+    if (Data.ems_present)
+        return paragraph_of(printing_start);
+    return paragraph_of(keeps_text ? ems_pictures_start : graphics_text_start);
 }
 
 [[noreturn]] void go_resident(unsigned top) {
@@ -161,7 +166,7 @@ exit_code refuse_for_memory() {
 }
 
 exit_code configure_and_stay() {
-    const unsigned provisional_top = init_buffers(paragraph_of(installer_end));
+    const unsigned provisional_top = place_screen_buffer(paragraph_of(installer_end), init_ems());
     if (!own_memory_up_to(provisional_top))
         return refuse_for_memory();
     if (!process_command_line())
@@ -170,7 +175,8 @@ exit_code configure_and_stay() {
         return not_installed;
 
     release_ems_page();
-    const unsigned top = init_buffers(choose_features());
+    const bool page_holds_screen = init_ems();
+    const unsigned top = place_screen_buffer(choose_features(), page_holds_screen);
     // Shrinking is left to the last call: DOS writes a block header at the new end, which lies in this very code.
     if (top > provisional_top && !own_memory_up_to(top))
         return refuse_for_memory();
