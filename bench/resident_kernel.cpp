@@ -26,9 +26,10 @@ void install(rig::machine& pc, void (*change)(records::settings_body&)) {
     pc.run("LVTSR /i");
 }
 
-/// Alt-W for a scan, Alt-N for nothing at all, and Print Screen.
+/// Alt-W for a scan, Alt-N for nothing at all, and Print Screen with printing on.
 void with_more_keys(records::settings_body& settings) {
     settings.general_options.clear(records::option::watch);
+    settings.driver_options.set(records::driver::print);
     settings.hot_key_table.hot_key_method.set(records::hot_key_source::print_screen);
     settings.hot_key_table.hot_key[3] = {pc::scan_code::w, pc::shift_key::alt, hot_key_function::watch};
     settings.hot_key_table.hot_key[4] = {pc::scan_code::n, pc::shift_key::alt, hot_key_function{}};
@@ -85,6 +86,23 @@ figure stack_use() {
     return {"resident stack used", double(stack.deepest()), "bytes", double(stack.size())};
 }
 
+/// What DOS must find free to load LVTSR, before the installer gives back what does not stay: the program's image, the
+/// memory that its header asks for besides, and the PSP.
+double loading_size(const rig::machine& pc) {
+    constexpr std::size_t page = 512, paragraph = 16, psp = 256;
+    const rig::bytes exe = pc.file_bytes("LVTSR.EXE");
+    const auto word = [&](std::size_t at) { return std::size_t(exe.at(at) | exe.at(at + 1) << 8); };
+    const std::size_t last_page = word(2), pages = word(4), header = word(8) * paragraph, extra = word(10) * paragraph;
+    return double(pages * page - (last_page ? page - last_page : 0) - header + extra + psp);
+}
+
+double size_without_ems() {
+    timed_machine pc;
+    pc.boot({.ems = false});
+    install(pc, [](records::settings_body&) {});
+    return pc.memory_of("LVTSR") / kilobyte;
+}
+
 figures measure() {
     timed_machine pc;
     pc.boot();
@@ -101,7 +119,9 @@ figures measure() {
             {"an INT 16h status call costs more by", hooked_status_call - bare_status_call, "instructions", 50, 25},
             {"the same in a tight loop, scans included", polling_cost(), "instructions", 50},
             {"one scan of a full screen", scan_time(), "ms", 10, 4},
-            {"resident size with EMS", size, "KB", 64, 40},
+            {"resident size with EMS", size, "KB", 40},
+            {"resident size without EMS", size_without_ems(), "KB", 49},
+            {"memory that LVTSR needs while it loads", loading_size(pc) / kilobyte, "KB", 41'952 / kilobyte},
             stack_use()};
 }
 

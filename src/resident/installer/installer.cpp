@@ -18,6 +18,8 @@
 extern "C" {
 extern const char stack_top;
 void graphics_text_start();
+void ems_pictures_start();
+void printing_start();
 void installer_start();
 void installer_end();
 }
@@ -47,6 +49,11 @@ constexpr std::uint16_t first_countdown = 2;
 
 unsigned paragraph_of(void (*label)()) { return pc::address_of_code(label).segment; }
 
+/// The size of the code between two labels, in the units of `driver_size`.
+std::uint8_t size_units(void (*start)(), void (*end)()) {
+    return (paragraph_of(end) - paragraph_of(start) + paragraphs_per_size_unit - 1) / paragraphs_per_size_unit;
+}
+
 bool own_memory_up_to(unsigned top) { return pc::resize_memory(block.psp, top - block.psp); }
 
 void prepare_block() {
@@ -61,13 +68,13 @@ void prepare_block() {
 
 /// What LVMAIN and our own boxes need before any configuration arrives.
 [[gnu::noinline]] void prepare_settings() {
-    const unsigned text_code = paragraph_of(installer_start) - paragraph_of(graphics_text_start);
     Data.system_version = pc::running_dos_version();
     Data.ems_areas.bits = every_bit;
     Data.color_scheme.errors.text = white_on_black;
     Data.general_options = records::option::warnings;
-    Data.driver_size[0] = (text_code + paragraphs_per_size_unit - 1) / paragraphs_per_size_unit;
+    Data.driver_size[0] = size_units(graphics_text_start, ems_pictures_start);
     Data.driver_size[2] = spare_driver_size;
+    Data.driver_size[3] = size_units(printing_start, installer_start);
     Data.resident_status.bits = configuring_status;
     if (runtime::path program; pc::own_program_path(program))
         find_program_dir(program);
@@ -85,11 +92,12 @@ bool init_ems() {
     return Data.ems_areas.has(records::ems_area::application_text);
 }
 
-/// Places the screen buffer in EMS, or else at paragraph `top`, and answers where our memory then ends.
-unsigned init_buffers(unsigned top) {
-    if (init_ems())
+/// Places the screen buffer at paragraph `top` unless the EMS page holds the screen, and answers where our memory then
+/// ends.
+unsigned place_screen_buffer(unsigned top, bool page_holds_screen) {
+    if (page_holds_screen)
         return top;
-    Data.screen_save_buffer = {0, std::uint16_t(top), page_room_paragraphs, area_kind::conventional, 0};
+    Data.screen_save_buffer = {0, std::uint16_t(top), screen_buffer_paragraphs, area_kind::conventional, 0};
     return top + screen_buffer_paragraphs;
 }
 
@@ -120,14 +128,20 @@ unsigned init_buffers(unsigned top) {
     return name.has_value();
 }
 
-/// Answers the first paragraph behind the code that stays.
+/// Answers the first paragraph behind the code that stays. A part that may go stays when one behind it does.
 unsigned choose_features() {
     const bool keeps_text = Data.driver_options.has(records::driver::fast_text);
+    const bool keeps_printing = Data.driver_options.has(records::driver::print);
     Data.resident_status = {};
-    Data.resident_status.set(resident_feature::printing_off, !Data.driver_options.has(records::driver::print));
+    Data.resident_status.set(resident_feature::printing_off, !keeps_printing);
     Data.resident_status.set(resident_feature::graphics_text, keeps_text);
     Data.live_flags = Data.general_options;
-    return paragraph_of(keeps_text ? installer_start : graphics_text_start);
+    if (keeps_printing)
+        return paragraph_of(installer_start);
+    // Without our EMS page no picture ever goes to EMS.
+    if (Data.ems_present)
+        return paragraph_of(printing_start);
+    return paragraph_of(keeps_text ? ems_pictures_start : graphics_text_start);
 }
 
 [[noreturn]] void go_resident(unsigned top) {
@@ -152,7 +166,7 @@ exit_code refuse_for_memory() {
 }
 
 exit_code configure_and_stay() {
-    const unsigned provisional_top = init_buffers(paragraph_of(installer_end));
+    const unsigned provisional_top = place_screen_buffer(paragraph_of(installer_end), init_ems());
     if (!own_memory_up_to(provisional_top))
         return refuse_for_memory();
     if (!process_command_line())
@@ -161,7 +175,8 @@ exit_code configure_and_stay() {
         return not_installed;
 
     release_ems_page();
-    const unsigned top = init_buffers(choose_features());
+    const bool page_holds_screen = init_ems();
+    const unsigned top = place_screen_buffer(choose_features(), page_holds_screen);
     // Shrinking is left to the last call: DOS writes a block header at the new end, which lies in this very code.
     if (top > provisional_top && !own_memory_up_to(top))
         return refuse_for_memory();

@@ -3,6 +3,7 @@
 #include "graphics/display.h"
 #include "graphics/kept_screen.h"
 #include "pc/directory.h"
+#include "pc/file.h"
 #include "pc/text_settings.h"
 #include "records/settings.h"
 #include "resident/screen/screen_buffer.h"
@@ -19,9 +20,31 @@ struct {
     std::uint8_t save_depth = 0;
     bool blinking = false;
     bool graphics_kept = false;
+    bool file_used = false; ///< the temporary file holds what the buffer cannot
     graphics::kept_screen graphics;
     runtime::path temporary_file; ///< in full, since the file list changes drive and directory
 } saved;
+
+/// Where the rest of a text page that is larger than the buffer begins, and how long it is.
+pc::far_pointer page_rest() { return screen.page_address + screen_buffer::text_page_bytes(); }
+unsigned page_rest_bytes() { return screen_buffer::whole_page_bytes() - screen_buffer::text_page_bytes(); }
+
+/// The buffer holds the beginning of a large text page, and the temporary file the rest.
+void keep_page_rest() {
+    if (page_rest_bytes() == 0 || !pc::canonical_path(temporary_name, saved.temporary_file))
+        return;
+    const char* name = saved.temporary_file.c_str();
+    pc::file file(name, pc::file_mode::create);
+    saved.file_used = file.close_or_delete(name, file && file.write(page_rest(), page_rest_bytes()));
+}
+
+void restore_page_rest() {
+    if (page_rest_bytes() == 0)
+        return;
+    if (!saved.file_used ||
+        pc::file(saved.temporary_file.c_str()).read_some(page_rest(), page_rest_bytes()) != page_rest_bytes())
+        play_sound(sound::error);
+}
 
 pc::far_pointer vga_settings_room(const screen_buffer& buffer) {
     const bool is_vga = Data.global_options.video.adaptor.kind() == records::adaptor_kind::vga;
@@ -38,6 +61,7 @@ void save_text_screen() {
         settings.read();
         pc::far_write(room, settings);
     }
+    keep_page_rest();
 }
 
 void show_page(std::uint8_t page) {
@@ -68,6 +92,7 @@ void restore_text_screen() {
         pc::far_copy(screen.page_address, buffer.text_page(), screen_buffer::text_page_bytes());
     if (const pc::far_pointer room = vga_settings_room(buffer); !room.is_null())
         pc::far_read<pc::vga_text_settings>(room).write();
+    restore_page_rest();
 }
 
 bool save_graphics_screen() {
@@ -76,8 +101,9 @@ bool save_graphics_screen() {
     const saved_ems_mapping mapping;
     if (mapping && Data.screen_save_buffer.area_kind == records::area_kind::ems && saved.graphics.keep_in_ems())
         return true;
-    return pc::canonical_path(temporary_name, saved.temporary_file) &&
-           saved.graphics.keep_in_file(saved.temporary_file.c_str());
+    saved.file_used = pc::canonical_path(temporary_name, saved.temporary_file) &&
+                      saved.graphics.keep_in_file(saved.temporary_file.c_str());
+    return saved.file_used;
 }
 
 void restore_graphics_screen() {
@@ -111,6 +137,10 @@ saved_screen::~saved_screen() {
     if (--saved.save_depth > 0)
         return;
     saved.graphics.release();
+    // The file is ours alone, and the program's directory is no place to leave it.
+    if (saved.file_used)
+        pc::delete_file(saved.temporary_file.c_str());
+    saved.file_used = false;
     show_page(screen.page);
 }
 

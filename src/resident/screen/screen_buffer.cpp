@@ -1,6 +1,7 @@
 #include "resident/screen/screen_buffer.h"
 
 #include "pc/ems.h"
+#include "pc/mouse.h"
 #include "records/settings.h"
 #include "resident/screen/screen_state.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 bool in_ems() { return Data.screen_save_buffer.area_kind == records::area_kind::ems; }
 
+unsigned buffer_bytes() { return in_ems() ? pc::ems_page_size : screen_buffer_paragraphs * pc::paragraph_size; }
+
 } // namespace
 
 screen_buffer::screen_buffer() {
@@ -18,15 +21,17 @@ screen_buffer::screen_buffer() {
         start = pc::far_at(Data.screen_save_buffer.area_segment);
 }
 
-unsigned screen_buffer::text_page_bytes() {
-    const unsigned room = in_ems() ? pc::ems_page_size : page_room_paragraphs * pc::paragraph_size;
-    return screen.mode_info() ? 0 : std::min(screen.offset_of({0, screen.rows}), room);
+unsigned screen_buffer::whole_page_bytes() { return screen.mode_info() ? 0 : screen.offset_of({0, screen.rows}); }
+
+unsigned screen_buffer::text_page_bytes() { return std::min(whole_page_bytes(), buffer_bytes()); }
+
+pc::far_pointer screen_buffer::file_list_room() const {
+    return spare_room(text_settings_bytes + pc::mouse_state_size(), file_list_bytes);
 }
 
 pc::far_pointer screen_buffer::spare_room(unsigned offset, unsigned bytes) const {
-    const unsigned size = in_ems() ? pc::ems_page_size : screen_buffer_paragraphs * pc::paragraph_size;
     offset += text_page_bytes();
-    return *this && offset + bytes <= size ? start + offset : pc::far_pointer{};
+    return *this && offset + bytes <= buffer_bytes() ? start + offset : pc::far_pointer{};
 }
 
 } // namespace resident

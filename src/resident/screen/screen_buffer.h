@@ -6,9 +6,8 @@
 
 namespace resident {
 
-/// A screen buffer in conventional memory: the room for a page, and more behind it.
-constexpr unsigned page_room_paragraphs = 0x206;
-constexpr unsigned screen_buffer_paragraphs = page_room_paragraphs + 0xC0;
+/// A screen buffer in conventional memory: room for a page of 80 columns and 50 rows, and a little more.
+constexpr unsigned screen_buffer_paragraphs = 0x206;
 
 /// Access to the memory that holds the saved text page, laid out as `screen` describes it. It may be an EMS page,
 /// which is then mapped into the first window. False when that fails.
@@ -20,18 +19,21 @@ public:
 
     pc::far_pointer text_page() const { return start; }
 
-    /// How much of the page is kept: nothing of a graphics screen, and only the beginning of a very large text page.
+    /// How much of the page is kept here: nothing of a graphics screen, and only the beginning of a very large text
+    /// page, whose rest goes to a file.
     static unsigned text_page_bytes();
+
+    /// The bytes of the text page, all of which are to come back.
+    static unsigned whole_page_bytes();
 
     static constexpr unsigned file_list_bytes = 2048;
 
-    // Behind the page lies what is too bulky for the data segment. Null when a very large page leaves too little room.
+    // Behind the page lies what is too bulky for the data segment. Null when a large page leaves too little room.
 
     pc::far_pointer text_settings_room() const { return spare_room(0, text_settings_bytes); }
-    pc::far_pointer file_list_room() const { return spare_room(text_settings_bytes, file_list_bytes); }
-    pc::far_pointer mouse_room(unsigned bytes) const {
-        return spare_room(text_settings_bytes + file_list_bytes, bytes);
-    }
+    pc::far_pointer mouse_room(unsigned bytes) const { return spare_room(text_settings_bytes, bytes); }
+    /// The file list has other places to go, and so comes last.
+    pc::far_pointer file_list_room() const;
 
 private:
     static constexpr unsigned text_settings_bytes = sizeof(pc::vga_text_settings);

@@ -10,10 +10,19 @@
 #include "resident/text/sounds.h"
 #include "resident/viewer/notices.h"
 
+// The printing code leaves memory with the installer when the settings switch printing off, so it is entered only
+// through the two functions below, and only while it stays.
+
 namespace resident {
 
 using graphics::print_result;
 using records::print_scale;
+
+namespace {
+
+bool printing_stays() { return !Data.resident_status.has(records::resident_feature::printing_off); }
+
+} // namespace
 
 namespace viewer {
 
@@ -33,7 +42,7 @@ print_scale scale_for(const records::printer_options& printer, const extent& pic
     return print_scale::quarter;
 }
 
-void print_picture(const char* name, const extent& size) {
+extern "C" [[gnu::used, gnu::noinline]] void print_picture_file(const char* name, const extent& size) {
     const records::printer_options& printer = Data.printer_options;
     const graphics::print_job job{.port = printer.printer_port,
                                   .printer = printer.printer_type,
@@ -49,11 +58,16 @@ void print_picture(const char* name, const extent& size) {
     show_failure("Cannot print this file");
 }
 
+void print_picture(const char* name, const extent& size) {
+    if (!printing_stays())
+        return play_sound(sound::error);
+    print_picture_file(name, size);
+}
+
 } // namespace viewer
 
-void print_graphics_screen(const records::video_mode_info& mode) {
-    if (mode.pixel_bits > 1 || !graphics::choose_display_type(mode.pcx_mode))
-        return play_sound(sound::error);
+/// The screen in the display type chosen.
+extern "C" [[gnu::used, gnu::noinline]] void print_screen_contents() {
     play_sound(sound::opening);
     const print_result result = graphics::send_screen_to_printer({.port = Data.printer_options.printer_port,
                                                                   .printer = Data.printer_options.printer_type,
@@ -64,6 +78,12 @@ void print_graphics_screen(const records::video_mode_info& mode) {
     play_sound(sound::closing);
     if (result != print_result::done)
         play_sound(sound::error);
+}
+
+void print_graphics_screen(const records::video_mode_info& mode) {
+    if (!printing_stays() || mode.pixel_bits > 1 || !graphics::choose_display_type(mode.pcx_mode))
+        return play_sound(sound::error);
+    print_screen_contents();
 }
 
 } // namespace resident

@@ -12,9 +12,41 @@
 #include "resident/viewer/layouts.h"
 #include "resident/viewer/notices.h"
 
+// Pictures in EMS are loaded, shown, zoomed and panned by code that leaves memory with the installer where there is
+// no EMS. It is entered only through the three functions below, once a picture buffer exists or may be made.
+
 namespace resident::viewer {
 
 using records::ems_usage;
+
+extern "C" [[gnu::used, gnu::noinline]] bool load_picture_into_ems(view& shown) {
+    if (!shown.create(shown.picture_buffer))
+        return false;
+    show_notice("Loading file into EMS - Please wait");
+    if (shown.picture_buffer.load_pcx(shown.file_name))
+        return true;
+    shown.picture_buffer.release();
+    return false;
+}
+
+extern "C" [[gnu::used, gnu::noinline]] bool show_picture_from_ems(view& shown, const graphics::rectangle& target) {
+    shown.framing.clamp_pan(shown.screen_area);
+    return (shown.zoom_buffer ? shown.zoom_buffer : shown.picture_buffer).show(point_at(shown.framing.pan), target);
+}
+
+extern "C" [[gnu::used, gnu::noinline]] void zoom_picture_in_ems(view& shown, zoom_step direction) {
+    const viewer::framing before = shown.framing;
+    const bool allowed = shown.framing.zoom(direction);
+    if (allowed && shown.build_zoom_buffer())
+        return;
+    shown.framing = before;
+    show_failure("Cannot zoom further");
+    // The attempt has cost the buffer of the present level.
+    if (allowed && !shown.build_zoom_buffer()) {
+        shown.reset_zoom();
+        show_failure("Cannot zoom further");
+    }
+}
 
 bool view::show_picture(records::layout_record& first_layout) {
     // Going through a text mode makes sure that the picture's mode is really set, and later the interrupted program's:
@@ -49,12 +81,8 @@ step view::take(step next) {
 }
 
 step view::load() {
-    if (wants_ems() && create(picture_buffer)) {
-        show_notice("Loading file into EMS - Please wait");
-        if (picture_buffer.load_pcx(file_name))
-            return step::redraw;
-        picture_buffer.release();
-    }
+    if (wants_ems() && load_picture_into_ems(*this))
+        return step::redraw;
     if (layout->mode_options.ems() != ems_usage::required)
         return step::redraw;
     restore_text_mode();
@@ -125,22 +153,12 @@ bool view::copy_picture() {
     const graphics::rectangle target = rectangle_of(screen_area);
     if (!picture_buffer)
         return graphics::pcx_decode_to_screen(file_name, {target.left, target.top});
-    framing.clamp_pan(screen_area);
-    return (zoom_buffer ? zoom_buffer : picture_buffer).show(point_at(framing.pan), target);
+    return show_picture_from_ems(*this, target);
 }
 
 void view::zoom_picture(zoom_step direction) {
-    const viewer::framing before = framing;
-    const bool allowed = framing.zoom(direction);
-    if (allowed && build_zoom_buffer())
-        return;
-    framing = before;
-    show_failure("Cannot zoom further");
-    // The attempt has cost the buffer of the present level.
-    if (allowed && !build_zoom_buffer()) {
-        reset_zoom();
-        show_failure("Cannot zoom further");
-    }
+    if (picture_buffer)
+        zoom_picture_in_ems(*this, direction);
 }
 
 // Every level is made from the picture itself, so zooming out and in again loses nothing.

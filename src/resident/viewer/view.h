@@ -59,6 +59,11 @@ struct view {
     void load_picture_palette();
     void zoom_picture(zoom_step direction);
 
+    // For the code that works on pictures in EMS.
+    bool create(graphics::picture& buffer) const;
+    bool build_zoom_buffer();
+    void reset_zoom();
+
 private:
     step take(step next);
     step load();
@@ -67,10 +72,7 @@ private:
     step wait_passively();
 
     bool wants_ems() const;
-    bool create(graphics::picture& buffer) const;
     bool copy_picture();
-    bool build_zoom_buffer();
-    void reset_zoom();
 };
 
 /// Acts on a key of the interactive viewer.

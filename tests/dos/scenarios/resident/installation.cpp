@@ -76,8 +76,12 @@ TEST_F(installation, finds_its_settings_beside_the_program_and_keeps_what_they_a
     EXPECT_EQ(vectors()[0x1C], before.vectors[0x1C]);
     const std::size_t usual = memory_of("LVTSR");
 
-    boot_and_install({}, [](auto& settings) { settings.driver_options.clear(records::driver::fast_text); });
-    EXPECT_LT(memory_of("LVTSR"), usual);
+    // Without EMS the code for pictures in EMS leaves too, and then the graphics text when the settings let it.
+    boot_and_install({.ems = false});
+    const std::size_t without_ems = memory_of("LVTSR");
+    EXPECT_LT(without_ems, usual + 8288);
+    boot_and_install({.ems = false}, [](auto& settings) { settings.driver_options.clear(records::driver::fast_text); });
+    EXPECT_LT(memory_of("LVTSR"), without_ems);
 
     boot_and_install({},
                      [](auto& settings) { settings.install_options.set(records::install_option::keep_environment); });

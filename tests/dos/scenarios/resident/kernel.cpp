@@ -163,7 +163,10 @@ TEST_F(kernel, print_screen_prints_graphics_under_a_program_and_under_the_viewer
     put("INK.PCX", to_pcx(cat.in_black_and_white()));
     boot();
     printer paper(*this);
-    install([](auto& settings) { settings.hot_key_table.hot_key_method.set(records::hot_key_source::print_screen); });
+    install([](auto& settings) {
+        settings.driver_options.set(records::driver::print);
+        settings.hot_key_table.hot_key_method.set(records::hot_key_source::print_screen);
+    });
     const auto print_a_page = [&] {
         paper.discard_output();
         press("PrintScreen");

@@ -71,7 +71,10 @@ TEST_F(menu, switches_the_watch_and_auto_view) {
 TEST_F(menu, finds_views_and_prints_a_marked_name) {
     boot();
     printer paper(*this);
-    install([](auto& settings) { settings.general_options.clear(records::option::watch); });
+    install([](auto& settings) {
+        settings.general_options.clear(records::option::watch);
+        settings.driver_options.set(records::driver::print);
+    });
     run("CLS");
     run("ECHO Picture: KNOT");
     press("Alt-Q", "i");

@@ -77,6 +77,39 @@ INSTANTIATE_TEST_SUITE_P(on, text_underneath,
                                          situation{"vga_50_rows", adaptor::vga, false, 3, true}),
                          [](const auto& instance) { return instance.param.name; });
 
+using wide_text_underneath = screen_underneath;
+
+// A program that sets up 132 columns by itself, and tells the BIOS so, has a page larger than a conventional buffer.
+TEST_P(wide_text_underneath, comes_back_whole_after_a_view) {
+    constexpr std::uint8_t columns = 132, rows = 44;
+    constexpr std::size_t page_bytes = 2 * columns * rows;
+    guest().poke(bios_data::columns, columns);
+    guest().poke(bios_data::last_row, std::uint8_t(rows - 1));
+    guest().poke(bios_data::page_size, std::uint16_t(page_bytes));
+    bytes page;
+    for (std::size_t cell = 0; cell < columns * rows; ++cell)
+        page.insert(page.end(), {std::uint8_t('A' + cell / columns % 26), std::uint8_t(cell / columns + 1)});
+    for (std::size_t letter = 0; letter < 4; ++letter)
+        page[2 * letter] = "cat "[letter];
+    guest().write(linear(0xB800), page);
+    video_call({.ax = 0x0200, .dx = 0x0001});
+    wait_ticks(2);
+
+    press("Alt-V");
+    wait_for_idle();
+    EXPECT_NE(video_mode(), 3);
+    press("Esc");
+    rig::wait_until([&] { return video_mode() == 3; }, "the text mode");
+    wait_for_idle();
+    EXPECT_EQ(guest().read(linear(0xB800), page_bytes), page);
+    EXPECT_FALSE(exists("LV$$.TMP"));
+}
+
+INSTANTIATE_TEST_SUITE_P(on, wide_text_underneath,
+                         testing::Values(situation{"vga", adaptor::vga, false, 3},
+                                         situation{"vga_ems", adaptor::vga, true, 3}),
+                         [](const auto& instance) { return instance.param.name; });
+
 using graphics_underneath = screen_underneath;
 
 TEST_P(graphics_underneath, comes_back_with_its_pixels_and_palette) {
@@ -88,7 +121,7 @@ TEST_P(graphics_underneath, comes_back_with_its_pixels_and_palette) {
 
     view_through_the_menu();
     EXPECT_EQ(video_mode(), GetParam().mode);
-    EXPECT_EQ(exists("LV$$.TMP"), !GetParam().ems);
+    EXPECT_FALSE(exists("LV$$.TMP"));
     EXPECT_EQ(GetParam().ems ? free_ems_pages() : 0, free_pages);
 }
 

@@ -25,7 +25,10 @@ image negative_of(const image& picture) {
     return {picture.width(), picture.height(), [&](int x, int y) { return picture.at(x, y) == black ? white : black; }};
 }
 
+void with_printing(records::settings_body& settings) { settings.driver_options.set(records::driver::print); }
+
 void hook_print_screen(records::settings_body& settings) {
+    with_printing(settings);
     settings.hot_key_table.hot_key_method.set(records::hot_key_source::print_screen);
 }
 
@@ -36,7 +39,10 @@ TEST_F(viewer_printing, gives_the_whole_picture_at_the_scale_that_fits) {
     const image doubled = negative_of(picture.resized(400, 240));
     boot();
     printer paper(*this);
-    install([](records::settings_body& settings) { settings.printer_options.printer_port = 1; });
+    install([](records::settings_body& settings) {
+        with_printing(settings);
+        settings.printer_options.printer_port = 1;
+    });
     const text_screen before = view("CAT");
     press("F9", "P");
     expect_pixels(empty_vga_screen.overlaid(picture.resized(400, 240).cropped(0, 0, 200, 120), 220, 180));
@@ -55,7 +61,7 @@ TEST_F(viewer_printing, fails_for_colours_and_for_a_printer_that_is_not_ready) {
     const image plain = put_picture("DOG.PCX", 640, 480, 2);
     boot();
     printer paper(*this);
-    install();
+    install(with_printing);
     for (const auto& [name, picture] : {std::pair{"CAT", coloured}, {"DOG", plain}}) {
         view(name);
         press("P");
@@ -67,6 +73,21 @@ TEST_F(viewer_printing, fails_for_colours_and_for_a_printer_that_is_not_ready) {
         EXPECT_THAT(paper.output(), testing::IsEmpty());
         paper.fail();
     }
+}
+
+TEST_F(viewer_printing, is_refused_when_the_settings_leave_it_out) {
+    const image picture = put_picture("CAT.PCX", 200, 120, 2);
+    boot();
+    printer paper(*this);
+    install([](records::settings_body& settings) {
+        settings.hot_key_table.hot_key_method.set(records::hot_key_source::print_screen);
+    });
+    view("CAT");
+    const image shown = pixels();
+    press("P", "PrintScreen");
+    wait_ticks(10);
+    EXPECT_EQ(difference(pixels(), shown), "");
+    EXPECT_THAT(paper.output(), testing::IsEmpty());
 }
 
 using print_screen_in = viewer_scenario_for<screen_mode>;

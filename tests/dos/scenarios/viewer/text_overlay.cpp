@@ -155,8 +155,7 @@ TEST_F(overlay, of_a_page_larger_than_the_screen_buffer_shows_what_was_kept_and_
     // The command and the prompt have taken the first rows since.
     const bytes shown = guest().read(linear(0xB800), page.size());
     const auto kept_from = page.begin() + 3 * row_bytes;
-    EXPECT_TRUE(std::equal(kept_from, page.begin() + kept_bytes, shown.begin() + 3 * row_bytes));
-    EXPECT_EQ(bytes(shown.begin() + kept_bytes, shown.end()), cells(' ', (page.size() - kept_bytes) / 2));
+    EXPECT_TRUE(std::equal(kept_from, page.end(), shown.begin() + 3 * row_bytes)) << "the rest waited in a file";
     EXPECT_EQ(resources(), held);
 }
 
