@@ -21,11 +21,13 @@ file::file(const char* name, file_mode mode) {
     const reply answer = call_dos(unsigned(mode), address_of(name));
     handle = answer.ax;
     open = !answer.carry();
-}
-
-bool file::is_device() const {
+    // DOS opens CON, AUX, PRN and their like by that name in any directory and with any suffix, and a read or write
+    // would then wait for a keyboard, a line or a printer.
     constexpr std::uint16_t device_bit = 0x80;
-    return call(service::dos, get_device_information, handle).dx & device_bit;
+    if (open && call(service::dos, get_device_information, handle).dx & device_bit) {
+        close();
+        handle = std::uint16_t(dos_error::access_denied);
+    }
 }
 
 std::size_t file::read_some(far_pointer target, std::size_t bytes) const {

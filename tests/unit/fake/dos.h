@@ -16,6 +16,8 @@ struct dos : machine {
 
     /// By upper-case name, exactly as the program spells it: there are no directories.
     std::map<std::string, std::string> files;
+    /// Character devices, which DOS opens under their names as well; nothing may read or write them.
+    std::set<std::string> devices;
     std::size_t free_disk_space = std::numeric_limits<std::size_t>::max();
     std::string output;
 
