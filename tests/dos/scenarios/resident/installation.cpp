@@ -43,6 +43,9 @@ TEST_F(installation, that_fails_leaves_nothing_behind) {
     put("SHORT.CFG", bytes(file.begin(), file.end() - 1));
     file[0] = 15;
     put("OLD.CFG", file);
+    file[0] = 16;
+    file[2] = 0;
+    put("ZERO.CFG", file);
     write_settings(*this, [](auto& settings) { settings.hot_key_table.hot_key_count = 11; });
     put("ALONE\\LVTSR.EXE", file_bytes("LVTSR.EXE"));
     run("CLS");
@@ -53,6 +56,9 @@ TEST_F(installation, that_fails_leaves_nothing_behind) {
         {"LVTSR /I:SHORT.CFG", "Error loading config file: SHORT.CFG"},
         {"LVTSR /i OLD.CFG", "Error loading config file: OLD.CFG"},
         {"LVTSR /i:NONE.CFG", "Error loading config file: NONE.CFG"},
+        {"LVTSR /i ZERO.CFG", "Error loading config file: ZERO.CFG"},
+        {"LVTSR /i CON", "Error loading config file: CON"},
+        {"LVTSR /i \\DEV\\PRN.CFG", "Error loading config file: \\DEV\\PRN.CFG"},
         {"ALONE\\LVTSR /i A,B", "Error running configuration program: C:\\ALONE\\LVMAIN.EXE"},
         {"LVTSR /INIT /Status", "not installed"},
     };
