@@ -99,9 +99,15 @@ void install(command_line& line) {
         print("Already resident...\n");
         return;
     }
-    if (Data.revision == 0)
-        read_config(line.text_or(records::default_config_name));
-    line.install_seen = line.plan.installs = true;
+    line.install_seen = true;
+    // Other settings than those asked for would be installed as if they were.
+    if (Data.revision == 0 && !read_config(line.text_or(records::default_config_name))) {
+        if (line.text.empty())
+            print("LVTSR /INIT /Install installs Lumivant with new settings.\n");
+        line.plan.has_failed = true;
+        return;
+    }
+    line.plan.installs = true;
 }
 
 /// 0 stands for a value that was not given.

@@ -69,6 +69,25 @@ TEST_F(installation, that_fails_leaves_nothing_behind) {
     }
 }
 
+TEST_F(installation, through_the_main_program_needs_the_settings_that_it_names) {
+    boot();
+    write_settings(*this);
+    run("CLS");
+    const auto before = resources();
+    EXPECT_EQ(run("LVTSR /Install MINE"), 1);
+    EXPECT_TRUE(shows("Error accessing file 'C:\\MINE.CFG'."));
+    EXPECT_EQ(resources(), before);
+
+    remove_file("LUMIVANT.CFG");
+    run("CLS");
+    EXPECT_EQ(run("LVTSR /Install"), 1);
+    EXPECT_TRUE(shows("Error accessing file 'C:\\LUMIVANT.CFG'."));
+    EXPECT_EQ(screen().text().find("Error accessing file"), screen().text().rfind("Error accessing file"));
+    EXPECT_TRUE(shows("LVTSR /INIT /Install installs Lumivant with new settings."));
+    EXPECT_FALSE(shows(complete));
+    EXPECT_EQ(resources(), before);
+}
+
 TEST_F(installation, cannot_be_ended_by_an_abort_before_it_stays) {
     boot();
     strict_dos dos(*this);
