@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pc/far_memory.h"
+#include "runtime/flags.h"
 #include "runtime/scope.h"
 
 #include <cstddef>
@@ -23,6 +24,11 @@ enum class file_mode : std::uint16_t {
     update = 0x3D02,
     read_denying_writers = 0x3D20,
 };
+
+/// What DOS tells of an open handle.
+enum class handle_kind : std::uint16_t { console_output = 0x02, device = 0x80 };
+
+runtime::flags<handle_kind> handle_information(std::uint16_t handle);
 
 /// An open DOS file. Test it before use: it is false when DOS refused, and when the name is a device's.
 class file : runtime::pinned {
