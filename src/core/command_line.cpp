@@ -126,7 +126,10 @@ void install(command_line& line) {
         print("Already resident...\n");
         return;
     }
+    // Other settings than those asked for would be installed as if they were.
     if (Data.revision == 0 && !read_config(line.given.text_or(records::default_config_name))) {
+        if (line.given.text().empty())
+            print("LVTSR /INIT /Install installs Lumivant with new settings.\n");
         line.plan.has_failed = true;
         return;
     }

@@ -21,40 +21,30 @@ using records::description_block;
 /// New settings are written under this name, beside the file that they replace once they are complete.
 constexpr std::string_view draft_name = "LV$DRAFT.TMP";
 
-/// The part of a file that follows the revision word, read aside so that a bad file changes nothing.
+/// What a file holds, read aside so that a bad file changes nothing.
 struct file_contents {
-    description_text description;
+    records::config_header header;
+    description_block description;
     records::settings_body body;
 };
 
-/// Leaves the file at the settings, however long its description block is.
-bool read_description(const pc::file& file, description_text& text) {
-    std::uint16_t length = 0;
-    if (!file.read(length))
-        return false;
-    description_block block{};
-    const std::size_t wanted = std::min<std::size_t>(length, sizeof block);
-    if (file.read_some(&block, wanted) != wanted)
-        return false;
-    text.assign({block.text.data(), block.text.size()});
-    return file.seek(int(length - wanted), pc::file::origin::current) >= 0;
+description_text text_of(const description_block& block) {
+    return description_text(std::string_view(block.text.data(), block.text.size()));
 }
 
 bool read_contents(const runtime::path& name, file_contents& contents) {
+    using records::config_fault;
     const pc::file file(name.c_str());
-    std::uint16_t revision = 0;
-    const bool has_revision = file && file.read(revision);
-    if (has_revision && revision != current_revision) {
+    const config_fault fault =
+        file ? records::read_config_file(file, contents.header, contents.description, contents.body)
+             : config_fault::unsound;
+    if (fault == config_fault::wrong_revision)
         error_message("Incorrect version config file!\nConfig file %s is stamped revision %d.\n"
                       "Lumivant expected revision %d.\nSettings NOT loaded.\n\n",
-                      name, revision, current_revision);
-        return false;
-    }
-    const bool is_sound = has_revision && read_description(file, contents.description) && file.read(contents.body) &&
-                          records::vet_settings(contents.body);
-    if (!is_sound)
+                      name, contents.header.revision, current_revision);
+    else if (fault != config_fault::none)
         error_message("Error reading file '%s'.\n", name);
-    return is_sound;
+    return fault == config_fault::none;
 }
 
 bool is_bare(std::string_view name) { return runtime::directory_of(name).empty(); }
@@ -119,13 +109,13 @@ bool read_config(std::string_view name) {
         error_message("Error accessing file '%s'.\n", tried);
         return false;
     }
-    file_contents contents;
+    file_contents contents{};
     if (!read_contents(tried, contents))
         return false;
     Data.revision = current_revision;
     Data.body() = contents.body;
     Data.config_path = full_name;
-    description = contents.description;
+    description = text_of(contents.description);
     if (screens_active())
         announce_retrieval(tried);
     return true;
@@ -167,9 +157,12 @@ bool describe_config_file(const char* name, description_text& text) {
     const pc::file file(name);
     if (!file)
         return false;
-    std::uint16_t revision = 0;
-    if (file.read(revision) && revision == current_revision && read_description(file, text))
+    records::config_header header;
+    description_block block{};
+    if (records::read_config_header(file, header, block) == records::config_fault::none) {
+        text = text_of(block);
         return true;
+    }
     text.assign("Not a LV config file");
     return false;
 }

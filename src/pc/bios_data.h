@@ -20,6 +20,7 @@ constexpr far_pointer crt_port = far_at(segment, 0x63);        ///< word
 constexpr far_pointer mode_control = far_at(segment, 0x65);    ///< a copy of the CGA's register
 constexpr far_pointer cga_colors = far_at(segment, 0x66);      ///< what the CGA's colour-select register was given
 constexpr far_pointer tick_count = far_at(segment, 0x6C);      ///< 18.2 to the second
+constexpr far_pointer break_flag = far_at(segment, 0x71);      ///< bit 7 set by Ctrl-Break, which DOS may act on
 constexpr far_pointer last_screen_row = far_at(segment, 0x84); ///< EGA and VGA only
 constexpr far_pointer ega_state = far_at(segment, 0x87);       ///< likewise
 

@@ -1,5 +1,6 @@
 #include "pc/console.h"
 
+#include "pc/file.h"
 #include "pc/interrupt.h"
 #include "runtime/ascii.h"
 
@@ -7,7 +8,6 @@ namespace pc {
 namespace {
 
 constexpr std::uint16_t write_handle = 0x4000;
-constexpr std::uint16_t get_device_information = 0x4400;
 constexpr std::uint16_t standard_output = 1;
 
 void write(std::string_view text) {
@@ -27,9 +27,7 @@ void print(std::string_view text) {
 }
 
 bool output_is_redirected() {
-    constexpr std::uint16_t console_device_bits = 0x82;
-    return (call(service::dos, get_device_information, standard_output).dx & console_device_bits) !=
-           console_device_bits;
+    return !handle_information(standard_output).has_all({handle_kind::device, handle_kind::console_output});
 }
 
 void put_on_screen(char character) { call(service::fast_console, low_byte(character)); }

@@ -17,15 +17,20 @@ enum function : std::uint16_t {
 
 } // namespace
 
+runtime::flags<handle_kind> handle_information(std::uint16_t handle) {
+    return {handle_kind(call(service::dos, get_device_information, handle).dx)};
+}
+
 file::file(const char* name, file_mode mode) {
     const reply answer = call_dos(unsigned(mode), address_of(name));
     handle = answer.ax;
     open = !answer.carry();
-}
-
-bool file::is_device() const {
-    constexpr std::uint16_t device_bit = 0x80;
-    return call(service::dos, get_device_information, handle).dx & device_bit;
+    // DOS opens CON, AUX, PRN and their like by that name in any directory and with any suffix, and a read or write
+    // would then wait for a keyboard, a line or a printer.
+    if (open && handle_information(handle).has(handle_kind::device)) {
+        close();
+        handle = std::uint16_t(dos_error::access_denied);
+    }
 }
 
 std::size_t file::read_some(far_pointer target, std::size_t bytes) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pc/far_memory.h"
+#include "runtime/flags.h"
 #include "runtime/scope.h"
 
 #include <cstddef>
@@ -24,7 +25,12 @@ enum class file_mode : std::uint16_t {
     read_denying_writers = 0x3D20,
 };
 
-/// An open DOS file. Test it before use: it is false when DOS refused.
+/// What DOS tells of an open handle.
+enum class handle_kind : std::uint16_t { console_output = 0x02, device = 0x80 };
+
+runtime::flags<handle_kind> handle_information(std::uint16_t handle);
+
+/// An open DOS file. Test it before use: it is false when DOS refused, and when the name is a device's.
 class file : runtime::pinned {
 public:
     explicit file(const char* name, file_mode mode = file_mode::read);
@@ -34,9 +40,6 @@ public:
 
     /// Why the file did not open.
     dos_error error() const { return open ? dos_error::none : dos_error{handle}; }
-
-    /// DOS opens CON, AUX and their like in any directory and with any suffix.
-    bool is_device() const;
 
     /// Answers the number of bytes read: fewer than asked for at the end of the file, none after an error.
     std::size_t read_some(far_pointer target, std::size_t bytes) const;

@@ -54,8 +54,8 @@ void undo_redirection() {
     call(service::dos, force_duplicate, standard_error, standard_output);
 }
 
-void stay_resident(unsigned paragraphs) {
-    call(service::dos, keep_program, 0, 0, paragraphs);
+void stay_resident(unsigned paragraphs, std::uint8_t exit_code) {
+    call(service::dos, keep_program | exit_code, 0, 0, paragraphs);
     __builtin_unreachable();
 }
 

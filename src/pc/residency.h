@@ -33,8 +33,8 @@ void announce_idle();
 /// Closes what standard input and output were redirected to; they become the same as standard error.
 void undo_redirection();
 
-/// Ends the program with exit code 0, but leaves this much of it in memory, counted from its PSP.
-[[noreturn]] void stay_resident(unsigned paragraphs);
+/// Ends the program, but leaves this much of it in memory, counted from its PSP.
+[[noreturn]] void stay_resident(unsigned paragraphs, std::uint8_t exit_code = 0);
 
 /// A bit for each hardware interrupt whose handler has begun and has not yet acknowledged it. Until then it holds off
 /// all of a higher bit; the timer has the lowest, the keyboard the next.

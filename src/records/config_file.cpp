@@ -53,6 +53,29 @@ bool vet_watch(watch_options& watch) {
 
 } // namespace
 
+config_fault read_config_header(const pc::file& file, config_header& header, description_block& description) {
+    if (!file.read(header.revision))
+        return config_fault::unsound;
+    if (header.revision != current_revision)
+        return config_fault::wrong_revision;
+    if (!file.read(header.description_length))
+        return config_fault::unsound;
+    const std::size_t wanted = std::min<std::size_t>(header.description_length, sizeof description);
+    return file.read_some(&description, wanted) == wanted ? config_fault::none : config_fault::unsound;
+}
+
+config_fault read_config_file(const pc::file& file, config_header& header, description_block& description,
+                              settings_body& body) {
+    const config_fault fault = read_config_header(file, header, description);
+    if (fault != config_fault::none)
+        return fault;
+    // Were the lengths and the size to disagree, the settings would be read from the wrong place.
+    const int body_start = int(sizeof header) + header.description_length;
+    const bool is_sound = file.seek(0, pc::file::origin::end) == body_start + int(sizeof body) &&
+                          file.seek(body_start) == body_start && file.read(body) && vet_settings(body);
+    return is_sound ? config_fault::none : config_fault::unsound;
+}
+
 bool vet_settings(settings_body& body) {
     if (!counts_fit(body) || !std::ranges::all_of(body.global_options.video.modes(), has_usable_size))
         return false;

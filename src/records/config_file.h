@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pc/file.h"
 #include "records/settings.h"
 
 #include <array>
@@ -22,6 +23,21 @@ struct description_block {
     std::array<char, 80> text; ///< terminated only when shorter
 };
 static_assert(sizeof(description_block) == 82);
+
+/// Why a configuration file is not read.
+enum class config_fault : std::uint8_t {
+    none,
+    wrong_revision, ///< `config_header::revision` tells which
+    unsound,        ///< cut short, longer than its lengths say, or holding settings that cannot be trusted
+};
+
+/// Reads the header and as much of the description block as `description` holds. Enough to describe the file.
+config_fault read_config_header(const pc::file& file, config_header& header, description_block& description);
+
+/// Reads the whole file, which must be as long as its header says, and vets the settings. Whatever the answer, all
+/// three records may have changed.
+config_fault read_config_file(const pc::file& file, config_header& header, description_block& description,
+                              settings_body& body);
 
 /// Makes settings that came from a file safe to use by terminating their texts. False when they cannot be trusted:
 /// a count, an index or the number of watch strings exceeds its table, the trigger levels form no tree, or a video

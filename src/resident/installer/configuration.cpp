@@ -26,14 +26,15 @@ std::string_view without_outer_blanks(std::string_view text) {
     return text;
 }
 
+/// A file that is refused leaves the settings unusable, and the installation is given up.
 bool read_settings(const char* name) {
     const pc::file file(name, pc::file_mode::read_denying_writers);
     records::config_header header;
-    if (!file || !file.read(header) || header.revision != records::current_revision)
+    records::description_block description;
+    if (!file || records::read_config_file(file, header, description, Data.body()) != records::config_fault::none)
         return false;
     Data.revision = header.revision;
-    return file.seek(header.description_length, pc::file::origin::current) >= 0 && file.read(Data.body()) &&
-           records::vet_settings(Data.body());
+    return true;
 }
 
 /// Sets `config_path`.

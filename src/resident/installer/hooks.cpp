@@ -57,10 +57,22 @@ void hook_as_configured() {
     hook_vector(records::dos_hook);
 }
 
-void unhook_all() {
-    for (const hook_entry& entry : hooks)
-        if (block[entry.which].hooked)
-            pc::set_interrupt_vector(entry.which.interrupt, block[entry.which].old_vector);
+std::optional<std::uint8_t> unhook_all() {
+    std::optional<std::uint8_t> taken_over;
+    for (const hook_entry& entry : hooks) {
+        records::vector_record& record = block[entry.which];
+        record.active = false;
+        if (!record.hooked)
+            continue;
+        // A program loaded meanwhile, from LVMAIN's DOS shell, may have hooked it after us and now lead to us.
+        if (pc::interrupt_vector(entry.which.interrupt) != pc::far_at(block.data_segment, record.handler)) {
+            taken_over = entry.which.interrupt;
+            continue;
+        }
+        pc::set_interrupt_vector(entry.which.interrupt, record.old_vector);
+        record.hooked = false;
+    }
+    return taken_over;
 }
 
 } // namespace resident

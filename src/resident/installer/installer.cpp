@@ -9,10 +9,12 @@
 #include "resident/installer/configuration.h"
 #include "resident/installer/hooks.h"
 #include "resident/kernel/block.h"
+#include "resident/kernel/borrowed_dos.h"
 #include "resident/kernel/ems_mapping.h"
 #include "resident/kernel/handlers.h"
 #include "resident/program_files.h"
 #include "resident/screen/screen_buffer.h"
+#include "runtime/fixed_text.h"
 
 // The linker's labels, in the order of memory.
 extern "C" {
@@ -32,7 +34,7 @@ using records::busy_flag;
 using records::install_state;
 using records::resident_feature;
 
-enum exit_code : std::uint8_t { not_installed = 1, out_of_memory = 2 };
+enum exit_code : std::uint8_t { installed = 0, not_installed = 1, out_of_memory = 2 };
 
 constexpr std::uint8_t every_bit = 0xFF;
 constexpr std::uint8_t configuring_status = 0x0F;
@@ -102,20 +104,23 @@ unsigned place_screen_buffer(unsigned top, bool page_holds_screen) {
 }
 
 /// LVMAIN may have pictures shown meanwhile, for which the rest of the stack serves.
-[[gnu::noinline]] pc::dos_error execute_with_own_tail(const char* program) {
+[[gnu::noinline]] pc::dos_error execute_with_own_tail(const char* program, abort_traps& traps) {
     own_stack.pointer = static_cast<const char*>(__builtin_frame_address(0)) - child_frames;
     block.busy_flags.clear(busy_flag::action);
+    // LVMAIN inherits the handlers in place: its critical errors are the user's to answer, and Ctrl-C ends only it.
+    traps.exchange();
     const pc::far_pointer psp = pc::far_at(block.psp);
     const pc::dos_error error =
         pc::execute(program, psp + pc::psp_command_tail, psp + pc::psp_first_fcb, psp + pc::psp_second_fcb);
+    traps.exchange();
     block.busy_flags.set(busy_flag::action);
     return error;
 }
 
-[[gnu::noinline]] void run_main_program() {
+[[gnu::noinline]] void run_main_program(abort_traps& traps) {
     runtime::path program;
     program_file_path("LVMAIN.EXE", program);
-    if (execute_with_own_tail(program.c_str()) != pc::dos_error::none)
+    if (execute_with_own_tail(program.c_str(), traps) != pc::dos_error::none)
         say("Error running configuration program: ", program.c_str());
 }
 
@@ -144,20 +149,21 @@ unsigned choose_features() {
     return paragraph_of(keeps_text ? ems_pictures_start : graphics_text_start);
 }
 
-[[noreturn]] void go_resident(unsigned top) {
-    hook_as_configured();
-    say("Lumivant TSR installation complete.");
+/// Keeps memory up to paragraph `top`. Only a part that works lets go of the busy bit and of its environment.
+[[noreturn]] void stay(unsigned top, exit_code code, abort_traps& traps) {
     // DOS closes no file of a program that stays.
     pc::undo_redirection();
-    if (!Data.install_options.has(records::install_option::keep_environment)) {
+    if (code == installed && !Data.install_options.has(records::install_option::keep_environment)) {
         pc::free_memory(pc::environment_segment());
         pc::poke16(pc::far_at(block.psp, pc::psp_environment), 0);
     }
     block.resident_size = top - block.data_segment;
     block.watch_countdown = first_countdown;
     own_stack.pointer = &stack_top;
-    block.busy_flags.clear(busy_flag::action);
-    pc::stay_resident(top - block.psp);
+    block.busy_flags.set(busy_flag::action, code != installed);
+    // DOS puts back its own two handlers for a program that stays, but not the BIOS's.
+    traps.exchange();
+    pc::stay_resident(top - block.psp, code);
 }
 
 exit_code refuse_for_memory() {
@@ -165,22 +171,27 @@ exit_code refuse_for_memory() {
     return out_of_memory;
 }
 
-exit_code configure_and_stay() {
-    const unsigned provisional_top = place_screen_buffer(paragraph_of(installer_end), init_ems());
-    if (!own_memory_up_to(provisional_top))
+exit_code configure_and_stay(unsigned& top, abort_traps& traps) {
+    top = place_screen_buffer(paragraph_of(installer_end), init_ems());
+    if (!own_memory_up_to(top))
         return refuse_for_memory();
     if (!process_command_line())
-        run_main_program();
+        run_main_program(traps);
     if (Data.install_state == install_state::not_installed)
         return not_installed;
 
     release_ems_page();
     const bool page_holds_screen = init_ems();
-    const unsigned top = place_screen_buffer(choose_features(), page_holds_screen);
+    const unsigned provisional_top = top;
+    top = place_screen_buffer(choose_features(), page_holds_screen);
     // Shrinking is left to the last call: DOS writes a block header at the new end, which lies in this very code.
-    if (top > provisional_top && !own_memory_up_to(top))
+    if (top > provisional_top && !own_memory_up_to(top)) {
+        top = provisional_top;
         return refuse_for_memory();
-    go_resident(top);
+    }
+    hook_as_configured();
+    say("Lumivant TSR installation complete.");
+    stay(top, installed, traps);
 }
 
 } // namespace
@@ -190,12 +201,20 @@ int install_resident() {
         say("Error: Lumivant TSR already installed.");
         return not_installed;
     }
+    // Were DOS to end us from here on, our hooks would lead into free memory.
+    abort_traps traps;
     prepare_block();
     prepare_settings();
     hook_provisionally();
-    const exit_code code = configure_and_stay();
-    unhook_all();
+    unsigned top = 0;
+    const exit_code code = configure_and_stay(top, traps);
+    const std::optional<std::uint8_t> taken_over = unhook_all();
     release_ems_page();
+    if (taken_over) {
+        say(runtime::formatted<64>("Error: a program loaded later has hooked INT %02Xh.", *taken_over).c_str());
+        say("Lumivant TSR stays in memory, inactive.");
+        stay(top, code, traps);
+    }
     return code;
 }
 

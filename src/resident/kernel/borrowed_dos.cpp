@@ -1,5 +1,6 @@
 #include "resident/kernel/borrowed_dos.h"
 
+#include "pc/bios_data.h"
 #include "pc/process.h"
 #include "resident/kernel/block.h"
 #include "resident/kernel/handlers.h"
@@ -19,32 +20,36 @@ bool own_psp_is_free() { return block.resident_size != 0; }
 
 } // namespace
 
-borrowed_dos::borrowed_dos()
-    : caller_psp(pc::current_psp()),
-      break_checking(pc::break_checking()), vectors{pc::address_of(&break_trap), pc::address_of(&break_trap),
-                                                    pc::address_of(&critical_error_trap)} {
-    pc::set_break_checking(false);
-    if (own_psp_is_free())
-        pc::set_current_psp(block.psp);
-    last_error.read();
-    exchange_vectors();
-    block.error_trap = records::trap_flag::installed;
+abort_traps::abort_traps()
+    : vectors{pc::address_of(&break_trap), pc::address_of(&break_trap), pc::address_of(&critical_error_trap)} {
+    exchange();
 }
 
-borrowed_dos::~borrowed_dos() {
-    block.error_trap.clear(records::trap_flag::installed);
-    exchange_vectors();
-    last_error.write();
-    pc::set_current_psp(caller_psp);
-    pc::set_break_checking(break_checking);
-}
-
-void borrowed_dos::exchange_vectors() {
+void abort_traps::exchange() {
     for (unsigned i = 0; i < vectors.size(); ++i) {
         const pc::far_pointer previous = pc::interrupt_vector(trapped_interrupts[i]);
         pc::set_interrupt_vector(trapped_interrupts[i], vectors[i]);
         vectors[i] = previous;
     }
+}
+
+borrowed_dos::borrowed_dos()
+    : caller_psp(pc::current_psp()), break_checking(pc::break_checking()),
+      break_flag(pc::peek8(pc::bios_data::break_flag)) {
+    pc::set_break_checking(false);
+    if (own_psp_is_free())
+        pc::set_current_psp(block.psp);
+    last_error.read();
+    block.error_trap = records::trap_flag::installed;
+}
+
+borrowed_dos::~borrowed_dos() {
+    block.error_trap.clear(records::trap_flag::installed);
+    last_error.write();
+    pc::set_current_psp(caller_psp);
+    pc::set_break_checking(break_checking);
+    // Some DOS acts on the BIOS's flag at its next call, and would end the program underneath.
+    pc::poke8(pc::bios_data::break_flag, break_flag);
 }
 
 } // namespace resident

@@ -8,16 +8,10 @@ namespace {
 
 using records::suffix_entry;
 
-// Any word on the screen may be taken for a name, and reading a device could wait for ever.
-bool file_exists(const runtime::path& name) {
-    const pc::file file(name.c_str());
-    return file && !file.is_device();
-}
-
 file_kind add_default_suffix(runtime::path& full_name) {
     const std::size_t length = full_name.size();
     for (const suffix_entry& suffix : Data.suffixes()) {
-        if (full_name.append('.') && full_name.append(suffix.letters()) && file_exists(full_name))
+        if (full_name.append('.') && full_name.append(suffix.letters()) && pc::file_exists(full_name.c_str()))
             return suffix.suffix_kind;
         full_name.truncate(length);
     }
@@ -29,7 +23,7 @@ file_kind add_default_suffix(runtime::path& full_name) {
 file_kind classify_picture_name(runtime::path& full_name) {
     if (!runtime::contains(runtime::file_name_of(full_name), '.'))
         return add_default_suffix(full_name);
-    if (!file_exists(full_name))
+    if (!pc::file_exists(full_name.c_str()))
         return std::nullopt;
     const suffix_entry* suffix = Data.suffix_of(full_name);
     return suffix ? suffix->suffix_kind : records::suffix_kind::picture;

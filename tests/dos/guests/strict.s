@@ -2,6 +2,8 @@
 # - The InDOS flag is up during a call, to say that DOS must not be entered again. Calls that do so are counted.
 # - While a console read waits, DOS calls INT 28h, in which resident programs may use the file functions after all.
 # - Drive A can be not ready. DOS then asks the critical-error handler, INT 24h, what to do.
+# - The user can answer Abort to that question, and a Ctrl-Break that the BIOS has noted ends the program that waits
+#   for a key.
     .include "guest.inc"
     begin install
 
@@ -9,6 +11,10 @@
 reentries:      .word 0
 critical_errors: .word 0
 drive_ready:    .byte 1
+# ---- Aborts and breaks: shared
+user_answer:    .byte 3         # Fail
+breaks:         .word 0         # Ctrl-Breaks acted on
+# ---- end of aborts and breaks
 
 idling:         .byte 0
 pending_scan_code: .byte 0
@@ -104,7 +110,8 @@ read_character:
     xchgb %al, %cs:pending_scan_code
     testb %al, %al
     jnz 2f
-1:  incb %cs:idling
+1:  callw act_on_break
+    incb %cs:idling
     int $0x28
     decb %cs:idling
     movb $0x01, %ah
@@ -193,26 +200,62 @@ end_program:
 
 block_device:   .word 0xffff, 0xffff, 0
 
-# What the user sees when a program has no handler of its own. The answer is always Fail.
-    fail = 3
+# What the user sees when a program has no handler of its own. The answer is Fail unless the rig says otherwise.
 ask_user:
     pushw %si
     movw $question, %si
-1:  lodsb %cs:(%si), %al
-    callw echo
-    cmpb $'?', %al
-    jne 1b
+    callw say
     popw %si
-    movb $fail, %al
+    movb %cs:user_answer, %al
     iretw
-question:       .ascii "\r\nNot ready reading drive A\r\nAbort, Retry, Fail?"
+question:       .asciz "\r\nNot ready reading drive A\r\nAbort, Retry, Fail?"
+
+# Writes the text at CS:SI.
+say:
+    lodsb %cs:(%si), %al
+    testb %al, %al
+    jz 1f
+    callw echo
+    jmp say
+1:  retw
+
+# ---- Aborts and breaks
+# Like FreeDOS, this looks at the BIOS's Ctrl-Break flag while it waits for a key, and calls INT 23h when it is set.
+# Unless the program has a handler of its own, that ends it.
+    bios_break_flag = 0x71
+    break_pressed = 0x80
+act_on_break:
+    pushw %ds
+    pushw $bios_segment
+    popw %ds
+    testb $break_pressed, bios_break_flag
+    jz 1f
+    andb $~break_pressed, bios_break_flag
+    incw %cs:breaks
+    pushw %si
+    movw $break_echo, %si
+    callw say
+    popw %si
+    change_flag decb
+    int $0x23
+    change_flag incb
+1:  popw %ds
+    retw
+break_echo:     .asciz "^C\r\n"
+
+end_on_break:
+    exit 255
+# ---- end of aborts and breaks
 
     inherited_critical_handler = 0x12   # in the PSP: DOS sets INT 24h from here when the program ends
+    inherited_break_handler = 0x0e      # and INT 23h from here
 install:
     dos 0x34
     movw %bx, in_dos
     movw %es, in_dos + 2
     movw $ask_user, inherited_critical_handler
     movw %cs, inherited_critical_handler + 2
+    movw $end_on_break, inherited_break_handler
+    movw %cs, inherited_break_handler + 2
     hook 0x21, on_dos, old_dos
     stay_resident install

@@ -7,7 +7,14 @@ namespace {
 enum printer_field : address { count = 0, capacity = 4, paper = 8, failure_status = 12, port = 13 };
 
 /// Offsets of the shared variables in guests/strict.s.
-enum strict_dos_field : address { reentry_count = 0, critical_error_count = 2, drive_ready = 4 };
+enum strict_dos_field : address {
+    reentry_count = 0,
+    critical_error_count = 2,
+    drive_ready = 4,
+    // Aborts and breaks
+    user_answer = 5,
+    break_count = 6,
+};
 
 // EMS and XMS are handed out from the bottom of extended memory, far below this.
 constexpr address paper_start = 11 << 20;
@@ -46,5 +53,9 @@ int strict_dos::reentries() { return guest_.peek<std::uint16_t>(variables_ + ree
 int strict_dos::critical_errors() { return guest_.peek<std::uint16_t>(variables_ + critical_error_count); }
 
 void strict_dos::set_drive_a_ready(bool ready) { guest_.poke(variables_ + drive_ready, ready); }
+
+void strict_dos::answer_critical_errors(answer given) { guest_.poke(variables_ + user_answer, given); }
+
+int strict_dos::breaks() { return guest_.peek<std::uint16_t>(variables_ + break_count); }
 
 } // namespace rig

@@ -34,7 +34,8 @@ private:
 };
 
 /// A DOS that sets InDOS, calls INT 28h while functions 01h, 07h, 08h and 0Ah wait for a key, and raises INT 24h.
-/// DOSBox's own prompt does not go through it; `KEYS D` does.
+/// While they wait it also acts on a Ctrl-Break that the BIOS has noted, which ends a program without a handler of
+/// its own. DOSBox's own prompt does not go through it; `KEYS D` does.
 class strict_dos {
 public:
     explicit strict_dos(machine& pc) : guest_(pc.guest()), variables_(load_guest(pc, "STRICT")) {}
@@ -44,6 +45,14 @@ public:
     /// How often INT 24h was raised. A program without a handler gets "Abort, Retry, Fail?" on the screen, and Fail.
     int critical_errors();
     void set_drive_a_ready(bool ready);
+
+    // Aborts and breaks
+
+    /// What the user answers to "Abort, Retry, Fail?", and DOS then does: Abort ends the program.
+    enum class answer : std::uint8_t { retry = 1, abort = 2, fail = 3 };
+    void answer_critical_errors(answer given);
+    /// How often a Ctrl-Break was acted on.
+    int breaks();
 
 private:
     probe& guest_;

@@ -85,6 +85,8 @@ public:
     }
     /// Does not settle: for typing ahead, or interrupting a program at work.
     void press_at_once(std::string_view key);
+    /// DOSBox has no Ctrl-Break. This does what a BIOS does for one, from the clock's interrupt for the keyboard's.
+    void press_ctrl_break();
 
     // The mouse. A text stands for its first character, and is waited for. These also settle.
 

@@ -78,6 +78,15 @@ void machine::press(std::string_view key, int times) {
     }
 }
 
+void machine::press_ctrl_break() {
+    constexpr std::uint8_t break_pressed = 0x80;
+    constexpr std::uint8_t ctrl_break_interrupt = 0x1B;
+    settle();
+    guest().poke(bios_data::break_flag, break_pressed);
+    guest().call(vectors()[ctrl_break_interrupt], {});
+    settle();
+}
+
 void machine::press_at_once(std::string_view key) {
     const chord keys = parse_chord(key);
     wait_until([&] { return keys_waiting() < key_buffer_slots - 1; }, "room in the keyboard buffer");

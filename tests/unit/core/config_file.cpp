@@ -47,6 +47,22 @@ TEST_F(config_file, takes_a_description_of_any_length_and_terminates_every_text)
 
     ASSERT_TRUE(write_config("long"));
     EXPECT_EQ(files["LONG.CFG"], file_with(Data, "\1\0"s + std::string(80, 'd')));
+
+    for (const std::size_t length : {0, 0xFFFF}) {
+        files["EDGE.CFG"] = file_with(body, std::string(length, '\0'));
+        EXPECT_TRUE(read_config("edge")) << length;
+        EXPECT_EQ(description.view(), "");
+    }
+}
+
+TEST_F(config_file, named_for_a_device_is_never_read) {
+    devices = {"AUX.CFG", "CON"};
+    EXPECT_FALSE(read_config("aux"));
+    EXPECT_EQ(printed(), "Error accessing file 'aux.CFG'.\n\n");
+    description_text text;
+    EXPECT_FALSE(describe_config_file("CON", text));
+    EXPECT_EQ(text.view(), "");
+    EXPECT_TRUE(handles.empty());
 }
 
 TEST_F(config_file, that_is_damaged_is_refused_and_changes_nothing) {
@@ -60,8 +76,18 @@ TEST_F(config_file, that_is_damaged_is_refused_and_changes_nothing) {
     Data.global_options.video.mode_count = 1;
     Data.global_options.video.mode_info[0] = {.x_pixels = 640, .y_pixels = 480};
     const std::string unreadable = "Error reading file 'bad.CFG'.\n";
+    const std::string good = damaged([](body&) {});
+    const auto with_length = [&](std::uint16_t length) {
+        return good.substr(0, 2) + bytes_of(length) + good.substr(4);
+    };
     const std::pair<std::string, std::string> cases[] = {
         {"", unreadable},
+        {"\x10\0\x07"s, unreadable},
+        {with_length(0), unreadable},
+        {with_length(6), unreadable},
+        {with_length(8), unreadable},
+        {with_length(0xFFFF), unreadable},
+        {good + '\0', unreadable},
         {"\x11\0"s, "Incorrect version config file!\nConfig file bad.CFG is stamped revision 17.\n"},
         {damaged([](body&) {}).substr(0, 5000), unreadable},
         {damaged([](body& copy) { copy.suffix_count = 9; }), unreadable},

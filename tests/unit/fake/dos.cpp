@@ -18,7 +18,8 @@ constexpr std::uint8_t guard_byte = 0xA5;
 dos::dos() {
     services[pc::service::dos] = [this](pc::registers& call) { functions.at(pc::high_byte(call.ax))(call); };
     functions[0x3C] = [this](pc::registers& call) {
-        files[name_at(call.ds, call.dx)].clear();
+        if (const std::string name = name_at(call.ds, call.dx); !devices.contains(name))
+            files[name].clear();
         open(call);
     };
     functions[0x3D] = [this](pc::registers& call) { open(call); };
@@ -30,6 +31,10 @@ dos::dos() {
             fail(call, pc::dos_error::file_not_found);
     };
     functions[0x42] = [this](pc::registers& call) { seek(call); };
+    functions[0x44] = [this](pc::registers& call) {
+        constexpr std::uint16_t is_device = 0x80;
+        call.dx = devices.contains(handles.at(call.bx).name) ? is_device : 0;
+    };
     functions[0x48] = [this](pc::registers& call) { allocate(call); };
     functions[0x49] = [this](pc::registers& call) { release(call); };
     functions[0x56] = [this](pc::registers& call) { rename(call); };
@@ -50,7 +55,7 @@ std::string dos::name_at(std::uint16_t segment, std::uint16_t offset) {
 
 void dos::open(pc::registers& call) {
     const std::string name = name_at(call.ds, call.dx);
-    if (!files.contains(name))
+    if (!files.contains(name) && !devices.contains(name))
         return fail(call, pc::dos_error::file_not_found);
     call.ax = handles.empty() ? first_file_handle : handles.rbegin()->first + 1;
     handles[call.ax] = {name};

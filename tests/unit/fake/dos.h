@@ -18,6 +18,8 @@ struct dos : machine {
     std::map<std::string, std::string> files;
     /// Upper case, with a closing backslash: a name that begins with it is spelled without it.
     std::string working_directory;
+    /// Character devices, which DOS opens under their names as well; nothing may read or write them.
+    std::set<std::string> devices;
     std::size_t free_disk_space = std::numeric_limits<std::size_t>::max();
     std::string output;
 

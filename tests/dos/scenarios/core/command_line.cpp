@@ -309,3 +309,18 @@ TEST_P(adaptor_detection, builds_the_tables_and_leaves_the_screen_alone) {
 }
 
 } // namespace
+
+TEST_P(command_line, refuses_the_names_of_devices_at_once) {
+    boot();
+    run(program("/INIT /Write"));
+    const std::pair<std::string, std::string> cases[] = {
+        {"/Read CON", "Error accessing file 'CON.CFG'."},
+        {"/Read \\DEV\\AUX", "Error accessing file '\\DEV\\AUX.CFG'."},
+        {"/INIT /Write PRN", "Error creating file 'PRN.CFG'."},
+        {"/Read NUL.CFG", "Error accessing file 'NUL.CFG'."},
+        {"/INFO COM1", "No Lumivant recognized matching COM1"},
+        {"/Set_RES CON.PCX", "No images matching 'CON.PCX' were found."},
+    };
+    for (const auto& [arguments, message] : cases)
+        EXPECT_THAT(capture(program(arguments)).output, HasSubstr(message)) << arguments;
+}

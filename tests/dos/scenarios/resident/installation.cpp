@@ -43,6 +43,9 @@ TEST_F(installation, that_fails_leaves_nothing_behind) {
     put("SHORT.CFG", bytes(file.begin(), file.end() - 1));
     file[0] = 15;
     put("OLD.CFG", file);
+    file[0] = 16;
+    file[2] = 0;
+    put("ZERO.CFG", file);
     write_settings(*this, [](auto& settings) { settings.hot_key_table.hot_key_count = 11; });
     put("ALONE\\LVTSR.EXE", file_bytes("LVTSR.EXE"));
     run("CLS");
@@ -53,6 +56,9 @@ TEST_F(installation, that_fails_leaves_nothing_behind) {
         {"LVTSR /I:SHORT.CFG", "Error loading config file: SHORT.CFG"},
         {"LVTSR /i OLD.CFG", "Error loading config file: OLD.CFG"},
         {"LVTSR /i:NONE.CFG", "Error loading config file: NONE.CFG"},
+        {"LVTSR /i ZERO.CFG", "Error loading config file: ZERO.CFG"},
+        {"LVTSR /i CON", "Error loading config file: CON"},
+        {"LVTSR /i \\DEV\\PRN.CFG", "Error loading config file: \\DEV\\PRN.CFG"},
         {"ALONE\\LVTSR /i A,B", "Error running configuration program: C:\\ALONE\\LVMAIN.EXE"},
         {"LVTSR /INIT /Status", "not installed"},
     };
@@ -61,6 +67,70 @@ TEST_F(installation, that_fails_leaves_nothing_behind) {
         EXPECT_THAT(screen().text(), HasSubstr(std::string(message)));
         EXPECT_EQ(resources(), before) << command;
     }
+}
+
+TEST_F(installation, through_the_main_program_needs_the_settings_that_it_names) {
+    boot();
+    write_settings(*this);
+    run("CLS");
+    const auto before = resources();
+    EXPECT_EQ(run("LVTSR /Install MINE"), 1);
+    EXPECT_TRUE(shows("Error accessing file 'C:\\MINE.CFG'."));
+    EXPECT_EQ(resources(), before);
+
+    remove_file("LUMIVANT.CFG");
+    run("CLS");
+    EXPECT_EQ(run("LVTSR /Install"), 1);
+    EXPECT_TRUE(shows("Error accessing file 'C:\\LUMIVANT.CFG'."));
+    EXPECT_EQ(screen().text().find("Error accessing file"), screen().text().rfind("Error accessing file"));
+    EXPECT_TRUE(shows("LVTSR /INIT /Install installs Lumivant with new settings."));
+    EXPECT_FALSE(shows(complete));
+    EXPECT_EQ(resources(), before);
+}
+
+TEST_F(installation, cannot_be_ended_by_an_abort_before_it_stays) {
+    boot();
+    strict_dos dos(*this);
+    dos.set_drive_a_ready(false);
+    dos.answer_critical_errors(strict_dos::answer::abort);
+    run("CLS");
+    const auto before = resources();
+    EXPECT_EQ(run("LVTSR /I A:\\X.CFG"), 1);
+    EXPECT_TRUE(shows("Error loading config file: A:\\X.CFG"));
+    EXPECT_GT(dos.critical_errors(), 0);
+    EXPECT_FALSE(shows("Abort")) << "the installer answers for itself";
+    EXPECT_EQ(resources(), before);
+}
+
+TEST_F(installation, given_up_under_a_program_loaded_meanwhile_stays_in_its_chain_and_passes_all_on) {
+    boot();
+    const auto before = resources();
+    start("LVTSR /INIT /SETUP");
+    click("Utilities");
+    click("DOS shell");
+    wait_for("Type EXIT");
+    const strict_dos loaded_meanwhile(*this);
+    const auto chained = resources();
+    start("EXIT");
+    // The program in the way may keep LVMAIN from coming back.
+    wait_until([&] { return shows("Utilities") || shows("Unable to reload"); }, "LVMAIN or its end");
+    if (shows("Utilities")) {
+        click("File");
+        click("Quit to DOS");
+    }
+    EXPECT_EQ(wait_for_exit(), 1);
+    EXPECT_TRUE(shows("Error: a program loaded later has hooked INT 21h."));
+    EXPECT_TRUE(shows("Lumivant TSR stays in memory, inactive."));
+    EXPECT_EQ(vectors()[0x21], chained.vectors[0x21]);
+    EXPECT_EQ(vectors()[0x28], before.vectors[0x28]);
+    EXPECT_GT(memory_of("LVTSR"), 0U);
+    records::resident_block block = resident_block(*this);
+    for (const records::hook which : {records::dos_hook, records::idle_hook})
+        EXPECT_FALSE(block[which].active) << int(which.interrupt);
+
+    EXPECT_EQ(run("LVMAIN /INIT /Write"), 0) << "DOS still works through both";
+    EXPECT_EQ(run("LVTSR /i"), 1);
+    EXPECT_TRUE(shows("Error: Lumivant TSR already installed."));
 }
 
 TEST_F(installation, finds_its_settings_beside_the_program_and_keeps_what_they_ask_for) {

@@ -77,6 +77,26 @@ TEST_F(kernel, a_hot_key_acts_once_however_the_program_reads_it) {
     }
 }
 
+TEST_F(kernel, a_break_inside_a_pop_up_stays_there) {
+    boot();
+    strict_dos dos(*this);
+    install();
+    run("CLS");
+    const auto before = resources();
+    start("INTACT D");
+    press("Alt-Q");
+    wait_for(menu_item);
+    press_ctrl_break();
+    press("Ctrl-c", "Esc");
+    wait_for_absence(menu_item);
+    press("a");
+    EXPECT_EQ(wait_for_exit(), 0);
+    EXPECT_TRUE(shows("0061"));
+    EXPECT_EQ(dos.breaks(), 0);
+    EXPECT_EQ(dos.reentries(), 0);
+    EXPECT_EQ(resources(), before);
+}
+
 TEST_F(kernel, hot_keys_fire_by_their_base_key) {
     using enum pc::shift_key;
     boot_and_install({}, [](auto& settings) {
