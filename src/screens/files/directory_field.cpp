@@ -33,8 +33,13 @@ bool directory_field::follow(const directory_list& list) {
     return false;
 }
 
-bool directory_field::leave(forms::form& /*owner*/) {
+bool directory_field::leave(forms::form& owner) {
     rewind();
+    // A cancel goes to no directory, and asks no drive.
+    if (owner.is_being_cancelled()) {
+        show_settled();
+        return true;
+    }
     runtime::path wanted(contents());
     return wanted == settled || settle(wanted);
 }
