@@ -35,9 +35,9 @@ bool resolve(const runtime::path& wanted, runtime::path& full_name) {
     runtime::path before;
     if (drive < 0 || !pc::current_directory(drive, before))
         return false;
-    if (wanted.size() > (names_drive ? 2 : 0))
-        pc::set_current_directory(wanted.c_str());
-    const bool is_known = pc::current_directory(drive, full_name);
+    const bool is_bare_drive = wanted.size() <= (names_drive ? 2 : 0);
+    const bool is_known =
+        (is_bare_drive || pc::set_current_directory(wanted.c_str())) && pc::current_directory(drive, full_name);
     if (drive == pc::current_drive())
         pc::set_current_directory(before.c_str());
     return is_known;

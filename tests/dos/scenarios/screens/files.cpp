@@ -91,6 +91,29 @@ TEST_P(configuration_files, a_drive_that_is_not_ready_may_be_tried_again) {
     EXPECT_EQ(vectors(), before);
 }
 
+TEST_P(configuration_files, a_typed_directory_is_taken_from_the_one_shown) {
+    make_directory("PICS");
+    make_directory("PICS\\SUB");
+    put("PICS\\SUB\\DEEP.CFG", "");
+    open_screens();
+    choose("File", "Load settings");
+    press("Up");
+    type("pics\t");
+    EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\PICS"));
+    press("Up");
+    type("sub\t");
+    EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\PICS\\SUB"));
+    EXPECT_TRUE(shows("DEEP.CFG"));
+    press("Up");
+    type("nowhere\t");
+    EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\PICS\\SUB"));
+    type("..\t");
+    EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\PICS "));
+    press("Up");
+    type("\\\t");
+    EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\ "));
+}
+
 TEST_P(configuration_files, a_lack_of_memory_is_reported_and_loses_nothing) {
     const auto take_memory = [&](std::size_t left) {
         constexpr std::uint16_t allocate = 0x4800;
