@@ -110,9 +110,11 @@ TEST_F(fields, colours_step_round_within_their_part) {
 
 TEST_F(fields, choices_are_cycled_or_picked) {
     static constexpr char list[] = ",,OFF,,TRY,REQD,AUTO,";
-    check<int>({{3, " ", 0, "OFF "}, {0, "r", 2, "REQD"}, {9, " ", 9, "    "}}, [](form& sheet, int& value) {
-        return choice_field(sheet, {0, 0, 4}, value, list);
-    });
+    check<int>(
+        {{3, " ", 0, "OFF "}, {0, "r", 2, "REQD"}, {9, "", 9, "    "}, {9, " ", 0, "OFF "}, {-1, " ", 0, "OFF "}},
+        [](form& sheet, int& value) {
+            return choice_field(sheet, {0, 0, 4}, value, list);
+        });
     check<int>({{1, " {Down}\r", 2, "REQD"},
                 {9, "x ", 0, "OFF "},
                 {1, " {Down}{Esc}", 1, "TRY "},
