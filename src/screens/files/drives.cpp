@@ -12,9 +12,8 @@ namespace {
 using handling = pc::disk_error::handling;
 
 bool wants_retry(const pc::disk_error& error) {
-    const char* const trouble =
-        error.code == pc::critical_error::drive_not_ready ? "is not ready" : "does not contain a DOS formatted disk";
-    return ask_yes_no(runtime::formatted<80>("Drive %c %s.\n\nDo you want to try again", 'A' + error.drive, trouble));
+    return ask_yes_no(runtime::formatted<80>("Drive %c %s.\n\nDo you want to try again", 'A' + error.drive,
+                                             pc::drive_trouble(error.code)));
 }
 
 runtime::fixed_text<10> spelled(pc::far_pointer address) {

@@ -7,7 +7,7 @@ namespace {
 enum printer_field : address { count = 0, capacity = 4, paper = 8, failure_status = 12, port = 13 };
 
 /// Offsets of the shared variables in guests/strict.s.
-enum strict_dos_field : address { reentry_count = 0, critical_error_count = 2, drive_ready = 4 };
+enum strict_dos_field : address { reentry_count = 0, critical_error_count = 2, drive_ready = 4, drive_a_error = 5 };
 
 // EMS and XMS are handed out from the bottom of extended memory, far below this.
 constexpr address paper_start = 11 << 20;
@@ -46,5 +46,7 @@ int strict_dos::reentries() { return guest_.peek<std::uint16_t>(variables_ + ree
 int strict_dos::critical_errors() { return guest_.peek<std::uint16_t>(variables_ + critical_error_count); }
 
 void strict_dos::set_drive_a_ready(bool ready) { guest_.poke(variables_ + drive_ready, ready); }
+
+void strict_dos::set_drive_a_error(std::uint8_t code) { guest_.poke(variables_ + drive_a_error, code); }
 
 } // namespace rig

@@ -80,13 +80,21 @@ TEST_P(configuration_files, a_drive_that_is_not_ready_may_be_tried_again) {
     screenshot("not_ready");
     press("Enter");
     EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\"));
+    for (const auto& [code, trouble] :
+         {std::pair<int, std::string_view>{12, "Drive A holds no"}, {7, "contain a DOS"}, {1, "exist."}}) {
+        dos.set_drive_a_error(code);
+        press("Space");
+        EXPECT_TRUE(shows(trouble)) << code;
+        press("Enter");
+    }
+    dos.set_drive_a_error(2);
 
     press("Space", "Y");
     EXPECT_TRUE(shows("Drive A is not"));
     dos.set_drive_a_ready(true);
     press("Y");
     EXPECT_TRUE(shows("FLOPPY.CFG"));
-    EXPECT_EQ(dos.critical_errors(), 3);
+    EXPECT_EQ(dos.critical_errors(), 6);
     EXPECT_EQ(dos.reentries(), 0);
     EXPECT_EQ(vectors(), before);
 }
