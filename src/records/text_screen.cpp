@@ -33,8 +33,6 @@ void read_text_screen_cells(const pc::file& file, const text_screen_header& head
                             int page_columns, int page_rows) {
     constexpr int cell = sizeof(pc::text_cell);
     const int rows = std::min(header.rows(), page_rows);
-    if (header.columns() == page_columns)
-        return void(file.read_some(page, rows * page_columns * cell));
     const int stored_bytes = header.columns() * cell;
     const int shown_bytes = std::min(header.columns(), page_columns) * cell;
     for (int row = 0; row < rows; ++row) {
