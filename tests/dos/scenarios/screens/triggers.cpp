@@ -159,6 +159,7 @@ TEST_P(triggers, sample_shows_a_grabbed_screen_and_the_resident_part_inspects_it
         const text_screen before = screen();
         press("Enter");
         click("ORDER.LVT");
+        EXPECT_THAT(screen().line_with("Description"), HasSubstr("80 col x 25 row text")) << "a file without a header";
         press("F3");
         wait_for("Order form");
         press("Right");
