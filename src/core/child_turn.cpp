@@ -5,7 +5,8 @@
 
 namespace core {
 
-child_turn::child_turn(std::string_view banner) {
+// The child runs in the mode that the program was started in: a 40-column screen stays one.
+child_turn::child_turn(std::string_view banner) : screen(forms::lent_mode::found) {
     if (!banner.empty())
         print("%s\n", banner);
 }

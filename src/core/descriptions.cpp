@@ -16,7 +16,7 @@ constexpr char end_of_text = '\x1A';
 
 bool describe_text_screen(const char* name, records::text_screen_header& header) {
     const pc::file file(name);
-    return file && file.read(header);
+    return file && records::read_text_screen_header(file, header);
 }
 
 bool read_list_start(const char* name, std::span<char> text) {

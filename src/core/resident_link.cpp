@@ -196,6 +196,15 @@ void tsr_set_watch_switches(poll_method method) {
     set_watch(Data.live_flags.has(option::watch), method);
 }
 
+runtime::flags<option> tsr_watch_switches(runtime::flags<option> switches) {
+    if (!link)
+        return switches;
+    const runtime::flags<option> live = tsr_read(Data.live_flags);
+    for (const option flipped : {option::watch, option::auto_view})
+        switches.set(flipped, live.has(flipped));
+    return switches;
+}
+
 void tsr_update() {
     tsr_push_settings();
     if (link && Data.install_state != install_state::not_installed)

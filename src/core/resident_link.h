@@ -44,6 +44,10 @@ void tsr_push_settings();
 /// Hands the watch, auto view and sound switches of `live_flags` over, with the method that is to pace the watch.
 void tsr_set_watch_switches(records::poll_method method);
 
+/// The switches, with the watch and auto view as the resident part has them now: its pop-up menu flips the two
+/// without the settings knowing.
+runtime::flags<records::option> tsr_watch_switches(runtime::flags<records::option> switches);
+
 /// Pushes the settings and, for a resident part that is to stay, hooks the interrupts that they call for.
 void tsr_update();
 

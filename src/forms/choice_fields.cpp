@@ -62,8 +62,9 @@ field_text choice_field::text() const {
 void choice_field::handle(form& /*owner*/, const event& input) {
     const int count = entry_count(choices);
     const int chosen = variable.get();
-    if (input.activates() && chosen >= 0 && chosen < count)
-        return variable.set((chosen + 1) % count);
+    // From a value that is no entry, the first entry is the next.
+    if (input.activates() && count > 0)
+        return variable.set(chosen >= 0 && chosen < count ? (chosen + 1) % count : 0);
     for (int index = 0; index < count; ++index)
         if (initial_of(list_entry_at(choices, index)) == runtime::to_upper(input.character()))
             return variable.set(index);

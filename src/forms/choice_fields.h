@@ -8,7 +8,8 @@ namespace forms {
 /// Entry `index` of a list such as "OFF,TRY,REQD"; empty when there is none. A run of commas counts as one.
 std::string_view list_entry_at(std::string_view list, int index);
 
-/// One entry of a comma-separated list; the variable holds its index. Space steps on, a letter picks by initial.
+/// One entry of a comma-separated list; the variable holds its index. Space steps on, to the first entry from a value
+/// that is none; a letter picks by initial.
 class choice_field : public field {
 public:
     choice_field(field_group& group, area place, integer_ref variable, const char* choices,

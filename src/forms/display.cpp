@@ -121,7 +121,11 @@ void close_display() {
         pc::set_video_mode(screen.found_mode);
 }
 
-display_hand_over::display_hand_over() { release_screen(); }
+display_hand_over::display_hand_over(lent_mode mode) {
+    release_screen();
+    if (mode == lent_mode::found && screen.found_mode != screen.mode)
+        pc::set_video_mode(screen.found_mode);
+}
 
 display_hand_over::~display_hand_over() {
     restore_display_mode();

@@ -21,11 +21,17 @@ public:
 /// What the end of the `display` does, for a program that has to end without reaching it. Does nothing without one.
 void close_display();
 
+/// The video mode in which another program gets the screen.
+enum class lent_mode : bool {
+    shown, ///< the one the windows are in
+    found, ///< the one the `display` found when it started, which may have been no mode for windows
+};
+
 /// Lends the screen to another program: blank, with the cursor at the top and no mouse pointer. At the end the video
 /// mode, every window and the pointer come back, whatever that program did.
 class display_hand_over : runtime::pinned {
 public:
-    display_hand_over();
+    explicit display_hand_over(lent_mode mode = lent_mode::shown);
     ~display_hand_over();
 };
 

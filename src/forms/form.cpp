@@ -63,6 +63,7 @@ bool form::is_divided_at(int row) const {
 
 result form::run() {
     const runtime::scoped_value running(is_running, true);
+    lost_typing = false;
     if (current_field == nullptr || !current_field->takes_cursor())
         current_field = neighbor_around(direction::forward);
     enter_field(std::nullopt);
@@ -225,6 +226,8 @@ bool form::jump(const event& input) {
 }
 
 void form::complain(const char* text) {
+    if (is_cancelling)
+        return;
     beep();
     complaint = text;
 }
@@ -246,7 +249,17 @@ void form::enter_field(std::optional<direction> way) {
 }
 
 bool form::leave_field(result reason) {
-    return current_field == nullptr || (current_field->leave(*this) && may_leave(*current_field, reason));
+    if (current_field == nullptr)
+        return true;
+    if (reason != result::cancel)
+        return current_field->leave(*this) && may_leave(*current_field, reason);
+    // A cancel keeps what is typed when it would pass, and forgets the rest without a word, as a change that is lost.
+    const runtime::scoped_value quiet(is_cancelling, true);
+    if (!current_field->leave(*this)) {
+        current_field->enter(*this, std::nullopt);
+        lost_typing = true;
+    }
+    return may_leave(*current_field, reason);
 }
 
 } // namespace forms

@@ -56,8 +56,14 @@ public:
     /// Home and End move to the first and last field, a letter as `go_to_letter`. True when a letter moved the cursor.
     bool jump(const event& input);
 
-    /// Beeps, and shows the text in place of the prompt until the next key.
+    /// Beeps, and shows the text in place of the prompt until the next key. Silent while the form is cancelled.
     void complain(const char* text);
+
+    /// While a cancel leaves the current field, which is then to take only what passes without a word.
+    bool is_being_cancelled() const { return is_cancelling; }
+
+    /// The last run was cancelled over something typed that its field would not take.
+    bool has_lost_typing() const { return lost_typing; }
 
 protected:
     void paint(pen ink) override;
@@ -95,6 +101,8 @@ private:
     area last_click; ///< the row of the field that was clicked last
     result ending = result::none;
     bool is_running = false;
+    bool is_cancelling = false;
+    bool lost_typing = false;
 };
 
 } // namespace forms

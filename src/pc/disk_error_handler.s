@@ -2,7 +2,11 @@
     .code16
 
     not_a_disk = 0x80
+    # The errors that pc::drive_trouble tells of.
+    unknown_unit = 1
     drive_not_ready = 2
+    unknown_media = 7
+    sector_not_found = 8
     general_failure = 12
     answer_fail = 3
     failed = 1
@@ -14,10 +18,10 @@ routine on_disk_error
     movw %di, %dx
     testb $not_a_disk, %ah
     jnz 1f
-    cmpb $drive_not_ready, %dl
+    .irp code, unknown_unit, drive_not_ready, unknown_media, sector_not_found, general_failure
+    cmpb $\code, %dl
     je 2f
-    cmpb $general_failure, %dl
-    je 2f
+    .endr
 1:  popw %dx
     movb $passed_on, %cs:last_disk_error
     ljmpw *%cs:next_disk_error_handler

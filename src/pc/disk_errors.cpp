@@ -9,6 +9,16 @@ extern "C" void last_disk_error();
 
 namespace pc {
 
+const char* drive_trouble(critical_error code) {
+    switch (code) {
+    case critical_error::unknown_unit: return "does not exist";
+    case critical_error::drive_not_ready: return "is not ready";
+    case critical_error::unknown_media:
+    case critical_error::sector_not_found: return "does not contain a DOS formatted disk";
+    default: return "holds no disk that DOS can read";
+    }
+}
+
 disk_error_trap::disk_error_trap() : previous(present_handler()) {
     // Within another trap, the chain stays as it is.
     if (previous != own_handler())

@@ -8,7 +8,16 @@
 namespace pc {
 
 /// Why DOS called for a critical-error handler. There are more codes.
-enum class critical_error : std::uint8_t { drive_not_ready = 2, general_failure = 12 };
+enum class critical_error : std::uint8_t {
+    unknown_unit = 1, ///< a drive letter that its driver does not have
+    drive_not_ready = 2,
+    unknown_media = 7,
+    sector_not_found = 8,
+    general_failure = 12, ///< what some DOSes give for an empty drive, and others for an unformatted disk
+};
+
+/// What the error tells of its drive, to follow "Drive A ".
+const char* drive_trouble(critical_error code);
 
 /// disk_error_handler.s knows this layout.
 struct disk_error {
@@ -19,8 +28,8 @@ struct disk_error {
     std::uint8_t drive;
 };
 
-/// While this lives, a DOS call fails without a word when its drive is not ready or holds no DOS disk. Any other
-/// critical error goes to the previous handler, which may write on the screen.
+/// While this lives, a DOS call fails without a word when its drive is missing, not ready or holds no DOS disk: the
+/// errors named above. Any other critical error goes to the previous handler, which may write on the screen.
 class disk_error_trap : runtime::pinned {
 public:
     disk_error_trap();

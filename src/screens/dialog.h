@@ -40,6 +40,9 @@ public:
         return edit(&working, &original, sizeof working);
     }
 
+    /// Asks before a cancel loses changes, and counts as one what a field held typed and would not take.
+    bool may_cancel(bool has_changes) const { return screens::may_cancel(has_changes || has_lost_typing()); }
+
 protected:
     /// What `edit` does about any other button before it runs the form again.
     virtual void act_on(result /*reason*/) {}

@@ -8,13 +8,11 @@
 #include "resident/text/drawing.h"
 #include "resident/text/message_box.h"
 
-#include <algorithm>
-
 namespace resident {
 namespace {
 
 constexpr int standard_rows = 25;
-constexpr int row_bytes = 80 * sizeof(pc::text_cell);
+constexpr int shown_columns = 80;
 
 void set_mode_for(int rows) {
     const records::adaptor_code adaptor = Data.global_options.video.adaptor;
@@ -23,24 +21,14 @@ void set_mode_for(int rows) {
         pc::load_small_text_font();
 }
 
-/// A page of another size keeps its shape, and is cut to the screen.
-void load_page(const pc::file& file, const records::text_screen_header& header) {
-    const int stored_bytes = header.columns() * int(sizeof(pc::text_cell));
-    const int shown_bytes = std::min(stored_bytes, row_bytes);
-    const int rows = std::min(header.rows(), int(current_screen_rows()));
-    for (int row = 0; row < rows; ++row) {
-        file.read_some(pc::active_text_page() + row * row_bytes, shown_bytes);
-        file.seek(stored_bytes - shown_bytes, pc::file::origin::current);
-    }
-}
-
 bool load_text_screen(const char* name) {
     const pc::file file(name);
     records::text_screen_header header;
-    if (!file || !file.read(header))
+    if (!file || !records::read_text_screen_header(file, header))
         return false;
     set_mode_for(header.rows());
-    load_page(file, header);
+    // A page of another size keeps its shape, and is cut to the screen.
+    records::read_text_screen_cells(file, header, pc::active_text_page(), shown_columns, current_screen_rows());
     move_cursor_to({std::uint8_t(header.cursor_column), std::uint8_t(header.cursor_row)});
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pc/disk_errors.h"
 #include "pc/far_memory.h"
 #include "records/resident_block.h"
 
@@ -27,6 +28,12 @@ extern stack_address own_stack;
 
 /// Print Screen was pressed over a graphics screen during an action.
 extern volatile bool print_screen_wanted;
+
+/// What the critical-error trap saw last.
+extern struct [[gnu::packed]] {
+    pc::critical_error code;
+    std::uint8_t drive;
+} last_critical_error;
 
 // Each of these is called with the busy bit held.
 

@@ -330,6 +330,8 @@ handler print_screen_handler
 # INT 24h. An ignored error would pass for success, so that answer is given only where DOS offers no other but Abort.
 handler critical_error_trap
     orb $error_seen, %cs:error_trap
+    movw %di, %cs:last_critical_error
+    movb %al, %cs:last_critical_error + 1
     movb $ignore, %al
     testb $may_fail, %ah
     jz 1f
@@ -338,7 +340,7 @@ handler critical_error_trap
 handler break_trap
 1:  iretw
 
-    .globl own_stack, print_screen_wanted
+    .globl own_stack, print_screen_wanted, last_critical_error
 own_stack:      .space 6
 caller_stack:   .space 6
 function:       .long 0
@@ -347,3 +349,4 @@ last_tick:      .word 0, bios_segment   # one instruction loads both
 discarded:      .word 0
 answer:         .byte 0
 print_screen_wanted: .byte 0
+last_critical_error: .byte 0, 0         # the code and the drive

@@ -33,10 +33,32 @@ bool directory_field::follow(const directory_list& list) {
     return false;
 }
 
-bool directory_field::leave(forms::form& /*owner*/) {
+bool directory_field::leave(forms::form& owner) {
     rewind();
-    runtime::path wanted(contents());
-    return wanted == settled || settle(wanted);
+    // A cancel goes to no directory, and asks no drive.
+    if (owner.is_being_cancelled()) {
+        show_settled();
+        return true;
+    }
+    if (contents() == settled.view())
+        return true;
+    runtime::path wanted;
+    if (destination_typed(wanted))
+        return settle(wanted);
+    forms::beep();
+    show_settled();
+    return false;
+}
+
+/// A name with a drive stands for itself, one from a root is on the drive shown, and any other is inside the directory
+/// shown.
+bool directory_field::destination_typed(runtime::path& wanted) const {
+    const std::string_view text = contents();
+    if (text.size() >= 2 && text[1] == ':')
+        return wanted.assign(text);
+    if (text.starts_with('\\'))
+        return wanted.assign(settled.view().substr(0, 2)) && wanted.append(text);
+    return runtime::join_path(wanted, settled, text);
 }
 
 } // namespace screens

@@ -9,7 +9,8 @@
 
 namespace screens {
 
-/// The directory that a file dialog is in. What is typed here is looked up when the cursor leaves.
+/// The directory that a file dialog is in. What is typed here is looked up when the cursor leaves, from the directory
+/// shown; where it leads nowhere, the field beeps, shows that directory again and keeps the cursor.
 class directory_field final : public forms::text_field {
 public:
     /// An empty `start` is the current directory.
@@ -27,6 +28,7 @@ public:
 
 private:
     bool settle(runtime::path& wanted);
+    bool destination_typed(runtime::path& wanted) const;
     void show_settled();
 
     std::array<char, sizeof(runtime::path)> typed;

@@ -12,9 +12,8 @@ namespace {
 using handling = pc::disk_error::handling;
 
 bool wants_retry(const pc::disk_error& error) {
-    const char* const trouble =
-        error.code == pc::critical_error::drive_not_ready ? "is not ready" : "does not contain a DOS formatted disk";
-    return ask_yes_no(runtime::formatted<80>("Drive %c %s.\n\nDo you want to try again", 'A' + error.drive, trouble));
+    return ask_yes_no(runtime::formatted<80>("Drive %c %s.\n\nDo you want to try again", 'A' + error.drive,
+                                             pc::drive_trouble(error.code)));
 }
 
 runtime::fixed_text<10> spelled(pc::far_pointer address) {
@@ -35,9 +34,9 @@ bool resolve(const runtime::path& wanted, runtime::path& full_name) {
     runtime::path before;
     if (drive < 0 || !pc::current_directory(drive, before))
         return false;
-    if (wanted.size() > (names_drive ? 2 : 0))
-        pc::set_current_directory(wanted.c_str());
-    const bool is_known = pc::current_directory(drive, full_name);
+    const bool is_bare_drive = wanted.size() <= (names_drive ? 2 : 0);
+    const bool is_known =
+        (is_bare_drive || pc::set_current_directory(wanted.c_str())) && pc::current_directory(drive, full_name);
     if (drive == pc::current_drive())
         pc::set_current_directory(before.c_str());
     return is_known;

@@ -12,8 +12,8 @@ template <typename Operation> bool with_retries(const Operation& operation) {
     return with_retries([](const void* context) { return (*static_cast<const Operation*>(context))(); }, &operation);
 }
 
-/// Replaces the text by the full name of the directory that it leads to; one that does not exist leads to its drive's
-/// current directory. False when the drive cannot be read. The program's own current directory stays.
+/// Replaces the text by the full name of the directory that it leads to; a bare drive leads to its current directory.
+/// False when the drive cannot be read or the directory does not exist. The program's own current directory stays.
 bool change_directory(runtime::path& directory);
 
 } // namespace screens

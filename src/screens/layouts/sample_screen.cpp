@@ -16,9 +16,10 @@ bool read_onto_display(const char* name) {
     if (!grabbed)
         return false;
     records::text_screen_header header;
-    if (!grabbed.read(header) || header.signature != records::text_screen_header::expected_signature)
-        grabbed.seek(0);
-    grabbed.read_some(pc::active_text_page(), forms::display_rows() * forms::display_columns() * sizeof(pc::text_cell));
+    if (!records::read_text_screen_header(grabbed, header))
+        return false;
+    records::read_text_screen_cells(grabbed, header, pc::active_text_page(), forms::display_columns(),
+                                    forms::display_rows());
     return true;
 }
 

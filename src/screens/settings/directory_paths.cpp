@@ -200,7 +200,7 @@ void edit_directory_paths() {
         const result reason = form.run();
         if (reason == result::ok)
             return form.store_all();
-        if (reason == result::cancel && may_cancel(form.has_changes()))
+        if (reason == result::cancel && form.may_cancel(form.has_changes()))
             return;
     }
 }

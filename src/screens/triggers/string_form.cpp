@@ -66,7 +66,6 @@ void sample_screen() {
     const core::name_list names = file_selector({.title = "Select Screen(s)",
                                                  .wildcards = "*.lvt",
                                                  .describe = core::describe_by_kind,
-                                                 .max_names = 2,
                                                  .colors = panel::second});
     if (names.empty())
         return;

@@ -75,7 +75,7 @@ private:
 } // namespace
 
 void edit_watch_settings(watch_pacing& pacing, panel colors) {
-    const watch_values original{pacing.rate, pacing.int_no, Data.general_options};
+    const watch_values original{pacing.rate, pacing.int_no, core::tsr_watch_switches(Data.general_options)};
     watch_dialog form(original, colors);
     if (!form.edit(form.values, original))
         return;

@@ -15,6 +15,9 @@ drive_ready:    .byte 1
 user_answer:    .byte 3         # Fail
 breaks:         .word 0         # Ctrl-Breaks acted on
 # ---- end of aborts and breaks
+# -- The critical error that drive A raises while it is not ready: FreeDOS raises a general failure for an empty drive.
+drive_a_error:  .byte 2
+# --
 
 idling:         .byte 0
 pending_scan_code: .byte 0
@@ -166,7 +169,6 @@ by_current_drive:
     retw
 
     reading_directory_of_a = 0x3c00     # and Ignore, Retry and Fail are allowed
-    not_ready = 2
     retry = 1
     abort = 2
     path_not_found = 3
@@ -176,7 +178,7 @@ drive_not_ready:
     change_flag decb
     change_flag incb, -1
     movw $reading_directory_of_a, %ax
-    movw $not_ready, %di
+    movzbw %cs:drive_a_error, %di
     movw %cs, %bp
     movw $block_device, %si
     int $0x24

@@ -14,6 +14,7 @@ enum strict_dos_field : address {
     // Aborts and breaks
     user_answer = 5,
     break_count = 6,
+    drive_a_error = 8,
 };
 
 // EMS and XMS are handed out from the bottom of extended memory, far below this.
@@ -57,5 +58,7 @@ void strict_dos::set_drive_a_ready(bool ready) { guest_.poke(variables_ + drive_
 void strict_dos::answer_critical_errors(answer given) { guest_.poke(variables_ + user_answer, given); }
 
 int strict_dos::breaks() { return guest_.peek<std::uint16_t>(variables_ + break_count); }
+
+void strict_dos::set_drive_a_error(std::uint8_t code) { guest_.poke(variables_ + drive_a_error, code); }
 
 } // namespace rig

@@ -45,6 +45,8 @@ public:
     /// How often INT 24h was raised. A program without a handler gets "Abort, Retry, Fail?" on the screen, and Fail.
     int critical_errors();
     void set_drive_a_ready(bool ready);
+    /// The critical error that drive A raises while it is not ready: 2 unless this is called.
+    void set_drive_a_error(std::uint8_t code);
 
     // Aborts and breaks
 

@@ -47,7 +47,7 @@ TEST_F(fields, numbers_enter_from_the_right_and_must_be_in_range) {
                         [](form& sheet, auto& value) {
                             return number_field(sheet, {0, 0, 4}, value, {-131, 131});
                         });
-    check<std::uint16_t>({{1, "65535", 65535, "65535"}, {1, "65536{Esc} ", 0, "    0", 1}, {9, "-", 9, "    9", 1}},
+    check<std::uint16_t>({{1, "65535", 65535, "65535"}, {1, "65536\t ", 0, "    0", 1}, {9, "-", 9, "    9", 1}},
                          [](form& sheet, auto& value) {
                              return number_field(sheet, {0, 0, 5}, value, {0, 65535});
                          });
@@ -110,9 +110,11 @@ TEST_F(fields, colours_step_round_within_their_part) {
 
 TEST_F(fields, choices_are_cycled_or_picked) {
     static constexpr char list[] = ",,OFF,,TRY,REQD,AUTO,";
-    check<int>({{3, " ", 0, "OFF "}, {0, "r", 2, "REQD"}, {9, " ", 9, "    "}}, [](form& sheet, int& value) {
-        return choice_field(sheet, {0, 0, 4}, value, list);
-    });
+    check<int>(
+        {{3, " ", 0, "OFF "}, {0, "r", 2, "REQD"}, {9, "", 9, "    "}, {9, " ", 0, "OFF "}, {-1, " ", 0, "OFF "}},
+        [](form& sheet, int& value) {
+            return choice_field(sheet, {0, 0, 4}, value, list);
+        });
     check<int>({{1, " {Down}\r", 2, "REQD"},
                 {9, "x ", 0, "OFF "},
                 {1, " {Down}{Esc}", 1, "TRY "},
@@ -147,6 +149,27 @@ TEST_F(fields, keys_move_round_the_form_and_end_it) {
         locked.protect();
         EXPECT_EQ(fill_in(sheet, keys), reason);
         EXPECT_TRUE(sheet.is_on(*std::array<field*, 5>{&box, &locked, &ok, &cancel, &copy}[current]));
+    }
+}
+
+TEST_F(fields, a_cancel_takes_what_would_pass_and_forgets_the_rest_without_a_word) {
+    struct cancel {
+        const char* keys;
+        int after;
+        bool is_lost;
+    };
+    for (const auto [keys, after, is_lost] :
+         {cancel{"{Esc}", 7, false}, {"99{Esc}", 99, false}, {"12345{Esc}", 7, true}, {"12345{Alt-C}\r", 7, true}}) {
+        SCOPED_TRACE(keys);
+        std::int16_t value = 7;
+        form sheet(test_colors);
+        number_field number(sheet, {0, 0, 5}, value, {0, 9999});
+        button cancel(sheet, {1, 0}, "CANCEL", result::cancel);
+        beeps = 0;
+        EXPECT_EQ(fill_in(sheet, keys), result::cancel);
+        EXPECT_EQ(value, after);
+        EXPECT_EQ(sheet.has_lost_typing(), is_lost);
+        EXPECT_EQ(beeps, 0);
     }
 }
 

@@ -132,14 +132,20 @@ TEST_F(file_list, survives_an_empty_drive_and_one_that_is_not_ready) {
     EXPECT_EQ(heading(), "C:\\");
 
     dos.set_drive_a_ready(false);
-    press("Ctrl-A");
-    wait_for("Invalid drive - Shell aborted");
-    screenshot("file_list_invalid_drive");
-    EXPECT_FALSE(shows("Abort, Retry"));
-    press("Esc");
-    wait_for_absence("Invalid drive");
-    EXPECT_EQ(resources(), before);
-    press("Esc");
+    for (const auto& [code, trouble] : {std::pair<int, std::string>{2, "Drive A is not ready"},
+                                        {12, "Drive A holds no disk that DOS can read"},
+                                        {7, "Drive A does not contain a DOS formatted disk"}}) {
+        dos.set_drive_a_error(code);
+        press("Ctrl-A");
+        wait_for(trouble);
+        screenshot("file_list_drive_error_" + std::to_string(code));
+        EXPECT_FALSE(shows("Abort, Retry"));
+        press("Esc");
+        wait_for_absence(trouble);
+        EXPECT_EQ(resources(), before);
+        open();
+    }
+    press("Esc", "Esc");
     EXPECT_EQ(capture("CD").output, "C:\\\r\n");
 }
 

@@ -80,15 +80,46 @@ TEST_P(configuration_files, a_drive_that_is_not_ready_may_be_tried_again) {
     screenshot("not_ready");
     press("Enter");
     EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\"));
+    for (const auto& [code, trouble] :
+         {std::pair<int, std::string_view>{12, "Drive A holds no"}, {7, "contain a DOS"}, {1, "exist."}}) {
+        dos.set_drive_a_error(code);
+        press("Space");
+        EXPECT_TRUE(shows(trouble)) << code;
+        press("Enter");
+    }
+    dos.set_drive_a_error(2);
 
     press("Space", "Y");
     EXPECT_TRUE(shows("Drive A is not"));
     dos.set_drive_a_ready(true);
     press("Y");
     EXPECT_TRUE(shows("FLOPPY.CFG"));
-    EXPECT_EQ(dos.critical_errors(), 3);
+    EXPECT_EQ(dos.critical_errors(), 6);
     EXPECT_EQ(dos.reentries(), 0);
     EXPECT_EQ(vectors(), before);
+}
+
+TEST_P(configuration_files, a_typed_directory_is_taken_from_the_one_shown) {
+    make_directory("PICS");
+    make_directory("PICS\\SUB");
+    put("PICS\\SUB\\DEEP.CFG", "");
+    open_screens();
+    choose("File", "Load settings");
+    press("Up");
+    type("pics\t");
+    EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\PICS"));
+    press("Up");
+    type("sub\t");
+    EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\PICS\\SUB"));
+    EXPECT_TRUE(shows("DEEP.CFG"));
+    press("Up");
+    type("nowhere\t");
+    EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\PICS\\SUB"));
+    type("..\t");
+    EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\PICS "));
+    press("Up");
+    type("\\\t");
+    EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\ "));
 }
 
 TEST_P(configuration_files, a_lack_of_memory_is_reported_and_loses_nothing) {

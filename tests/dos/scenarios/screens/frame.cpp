@@ -56,6 +56,24 @@ TEST_P(frame, the_keyboard_walks_the_menus_and_nothing_stays_behind) {
     wait_for_picture(image(8, 8, [](int, int) { return standard_colour(2); }));
 }
 
+TEST_P(frame, the_dos_shell_gets_the_video_mode_that_the_program_was_started_in) {
+    constexpr std::uint16_t set_40_columns = 0x0001;
+    default_settings();
+    guest().interrupt(0x10, {.ax = set_40_columns});
+    open_screens();
+    EXPECT_EQ(screen().columns(), 80);
+    choose("Utilities", "DOS shell");
+    // The shell greets in a box long enough to push the banner out of a narrow screen.
+    wait_for("HAVE FUN");
+    EXPECT_EQ(screen().columns(), 40);
+    start("EXIT");
+    wait_for("F1=Help");
+    EXPECT_EQ(screen().columns(), 80);
+    press("Esc", "F3");
+    EXPECT_EQ(wait_for_exit(), 0);
+    EXPECT_EQ(screen().columns(), 40);
+}
+
 TEST_P(frame, leaving_asks_about_changes_that_are_not_saved) {
     open_screens();
     switch_sound_off();

@@ -1,3 +1,4 @@
+#include "../resident/fixture.h"
 #include "screens_scenario.h"
 
 namespace {
@@ -98,6 +99,22 @@ TEST_P(resident_menus, is_removed_from_under_a_later_program_unless_that_took_ov
             EXPECT_TRUE(after[hooked] == before[hooked] || (is_removed && hooked != interrupt)) << hooked;
         EXPECT_EQ(memory_of("LVTSR") == 0, is_removed);
     }
+}
+
+TEST_P(resident_menus, watch_settings_show_and_keep_what_the_pop_up_menu_switched) {
+    boot();
+    install_resident(*this);
+    press("Alt-Q", "a", "w", "Esc");
+    open_screens();
+    choose("Edit", "Watch settings");
+    EXPECT_THAT(screen().line_with("Screen watch on?"), HasSubstr("No"));
+    EXPECT_THAT(screen().line_with("Auto view on?"), HasSubstr("Yes"));
+    press("Down", "Down", "N", "F3");
+    EXPECT_EQ(quit(), 0);
+    const records::settings live = resident_settings(*this);
+    EXPECT_FALSE(live.live_flags.has(option::watch));
+    EXPECT_TRUE(live.live_flags.has(option::auto_view));
+    EXPECT_FALSE(live.live_flags.has(option::sound));
 }
 
 TEST_P(resident_menus, file_view_shows_one_or_the_marked_of_500_files) {

@@ -59,6 +59,19 @@ TEST_P(settings_dialogs, memory_usage_stores_its_marks_and_warns_while_the_resid
     open_screens();
     choose("Edit", "Memory usage");
     screenshot("memory_usage");
+    // A number out of range holds the cursor, but no cancel.
+    press("Down", 4);
+    type("12345");
+    press("Esc");
+    wait_for(cancel_question);
+    press("N");
+    type("12345");
+    click("CANCEL");
+    wait_for(cancel_question);
+    press("Y");
+    wait_for_absence("Memory Utilization");
+
+    choose("Edit", "Memory usage");
     press("Down", 3);
     press("Space", "Down");
     type("12345");

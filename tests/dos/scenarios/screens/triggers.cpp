@@ -1,4 +1,5 @@
 #include "../resident/fixture.h"
+#include "records/text_screen.h"
 #include "screens_scenario.h"
 
 namespace {
@@ -158,6 +159,7 @@ TEST_P(triggers, sample_shows_a_grabbed_screen_and_the_resident_part_inspects_it
         const text_screen before = screen();
         press("Enter");
         click("ORDER.LVT");
+        EXPECT_THAT(screen().line_with("Description"), HasSubstr("80 col x 25 row text")) << "a file without a header";
         press("F3");
         wait_for("Order form");
         press("Right");
@@ -169,6 +171,43 @@ TEST_P(triggers, sample_shows_a_grabbed_screen_and_the_resident_part_inspects_it
         press("Esc", "Esc");
         EXPECT_EQ(quit(), 0);
     }
+}
+
+/// "Two row 07" for row 7 of TWO.LVT.
+std::string row_label(std::string_view name, int row) {
+    return std::string(name) + " row " + char('0' + row / 10) + char('0' + row % 10);
+}
+
+/// A grabbed screen whose rows tell their number.
+std::string grabbed_screen(int columns, int rows, std::string_view name) {
+    const text_screen_header header{.last_column = std::int16_t(1 - columns), .last_row = std::int16_t(1 - rows)};
+    std::string file(reinterpret_cast<const char*>(&header), sizeof header);
+    for (int row = 0; row < rows; ++row) {
+        const std::string label = row_label(name, row);
+        for (const char c : label + std::string(columns - label.size(), ' '))
+            file += {c, '\x1E'};
+    }
+    return file;
+}
+
+TEST_P(triggers, sample_shows_the_one_screen_chosen_in_its_own_shape) {
+    put("ONE.LVT", grabbed_screen(80, 25, "One"));
+    put("TWO.LVT", grabbed_screen(40, 25, "Two"));
+    open_editor();
+    open_first_member();
+    press("Alt-S", "Enter");
+    click("ONE.LVT");
+    EXPECT_THAT(screen().line_with("Description"), HasSubstr("80 col x 25 row text"));
+    press("Alt-M");
+    click("TWO.LVT");
+    EXPECT_THAT(screen().line_with("Description"), HasSubstr("40 col x 25 row text"));
+    press("F3");
+    wait_for("Two row 00");
+    for (const int row : {0, 1, 24})
+        EXPECT_EQ(screen().line(row), row_label("Two", row));
+    screenshot("trigger_sample_40_columns");
+    press("Esc");
+    wait_for("Trigger String Definition");
 }
 
 TEST_P(triggers, the_tree_fills_up_and_then_takes_no_more) {
