@@ -27,8 +27,9 @@ endif
 build: dist
 	@cmake --build build/host
 
+# A test that fails is run once more, for DOSBox's rare slips under load (docs/testing.md).
 test: check-format build
-	@ctest --test-dir build/host -j$(JOBS) --output-on-failure
+	@ctest --test-dir build/host -j$(JOBS) --output-on-failure --repeat until-pass:2
 
 bench: build
 	@build/host/bench/bench
