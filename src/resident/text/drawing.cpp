@@ -1,6 +1,6 @@
 #include "resident/text/drawing.h"
 
-#include "records/settings.h"
+#include "graphics/display.h"
 #include "resident/screen/screen_state.h"
 #include "runtime/scope.h"
 
@@ -26,6 +26,13 @@ std::uint8_t ink_for(std::uint8_t attribute) {
     return foreground != 0 ? foreground : attribute >> 4;
 }
 
+/// No BIOS can write on Hercules graphics, and a super-VGA chip's BIOS need not write in the chip's own modes.
+bool bios_writes_text() {
+    constexpr std::uint8_t last_standard_mode = 0x13;
+    const std::uint8_t mode = current_screen_mode();
+    return mode != graphics::hercules_graphics_mode && mode <= last_standard_mode;
+}
+
 } // namespace
 
 void move_cursor_to(pc::cell_position place) { pc::set_cursor_position(pc::active_page(), place); }
@@ -47,8 +54,7 @@ void write_string(const char* text) {
 }
 
 void fill_box(const box& area) {
-    // No BIOS can write on Hercules graphics.
-    if (Data.global_options.video.adaptor.is_monochrome() && !(screen.is_text() && pc::is_text_mode(pc::video_mode())))
+    if (!bios_writes_text())
         restore_text_mode();
     for (unsigned line = 0; line < area.height; ++line) {
         pen.place = area.corner;

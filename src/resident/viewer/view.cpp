@@ -69,7 +69,7 @@ step view::redraw() {
     load_picture_palette();
     graphics::clear_screen();
     if (!copy_picture())
-        return step::end;
+        return fail();
     overlay.draw();
     return step::click;
 }
@@ -79,10 +79,16 @@ step view::pan() {
     if (disturbs_text)
         graphics::clear_screen();
     if (!copy_picture())
-        return step::end;
+        return fail();
     if (disturbs_text)
         overlay.draw();
     return step::wait;
+}
+
+/// A file that is damaged past its header shows what could be drawn of it, under the box.
+step view::fail() {
+    show_failure("Error reading PCX file", file_name);
+    return step::end;
 }
 
 step view::wait_passively() {

@@ -65,6 +65,7 @@ private:
     step redraw();
     step pan();
     step wait_passively();
+    step fail();
 
     bool wants_ems() const;
     bool create(graphics::picture& buffer) const;

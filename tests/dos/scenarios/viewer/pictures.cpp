@@ -70,7 +70,8 @@ TEST_F(viewer, zooms_as_far_as_ems_allows_and_keeps_the_level_it_has) {
     const image doubled = picture.resized(1280, 960).cropped(8, 0, 640, 480);
     expect_pixels(doubled);
     press("F9");
-    wait_for("Cannot zoom further");
+    wait_for_over_picture("Cannot zoom further");
+    EXPECT_EQ(video_mode(), 0x12);
     screenshot("viewer_zoom_refused");
     press("Esc");
     expect_pixels(doubled);
@@ -87,7 +88,7 @@ TEST_F(viewer, tells_what_it_is_busy_with) {
     wait_until([&] { return shows("Loading file into EMS - Please wait"); }, "the loading notice");
     wait_for_idle();
     press_at_once("F9");
-    wait_until([&] { return shows("Creating zoomed image - Please wait"); }, "the zooming notice");
+    wait_for_over_picture("Creating zoomed image - Please wait");
 }
 
 TEST_F(viewer, neither_pans_nor_zooms_a_picture_that_is_not_in_ems) {
