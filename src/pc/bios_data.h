@@ -7,6 +7,7 @@ namespace pc::bios_data {
 
 constexpr std::uint16_t segment = 0x40;
 
+constexpr far_pointer printer_ports = far_at(segment, 0x08); ///< a word for each of LPT1 to LPT3; 0 where none
 constexpr far_pointer shift_flags = far_at(segment, 0x17);
 constexpr far_pointer diskette_motors = far_at(segment, 0x3F);
 constexpr far_pointer video_mode = far_at(segment, 0x49);
