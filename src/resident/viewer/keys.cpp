@@ -1,5 +1,6 @@
 #include "graphics/palette.h"
 #include "records/settings.h"
+#include "resident/grab/grab_names.h"
 #include "resident/screen/screen_state.h"
 #include "resident/text/help.h"
 #include "resident/text/sounds.h"
@@ -40,8 +41,12 @@ step print(view& shown) {
 }
 
 step grab(view& shown) {
-    grab_picture_area(*shown.mode, shown.screen_area);
-    return step::wait;
+    runtime::path name;
+    const grab_outcome outcome = grab_picture_area(*shown.mode, shown.screen_area, name);
+    if (outcome == grab_outcome::cancelled)
+        return step::wait;
+    tell_grab(outcome == grab_outcome::written, name.c_str());
+    return step::redraw;
 }
 
 step help(view&) {
