@@ -58,11 +58,10 @@ step help(view&) {
 step after(text_change change) { return change == text_change::done ? step::click : step::redraw; }
 
 step choose_area(view& shown, select_mode how) {
-    const bool accepted = select_area(shown.screen_area, *shown.mode, how);
+    if (!select_area(shown.screen_area, *shown.mode, how))
+        return step::click;
     for (const axis way : both_axes)
         shown.screen_area[way].cut_to(shown.framing.visible_size[way]);
-    if (!accepted)
-        return step::click;
     return shown.picture_buffer ? step::redraw : step::load; // a smaller area may call for EMS
 }
 

@@ -79,6 +79,17 @@ TEST_F(viewer, zooms_as_far_as_ems_allows_and_keeps_the_level_it_has) {
     EXPECT_EQ(resources(), held);
 }
 
+TEST_F(viewer, keeps_its_area_when_a_move_or_a_resize_is_cancelled) {
+    const image picture = put_picture("MAP.PCX", 640, 480);
+    boot_and_install({.cycles = 60'000}, [](records::settings_body& settings) { settings.max_ems = 1024; });
+    view("MAP");
+    expect_pixels(picture);
+    for (const char* key : {"M", "R"}) {
+        press("F10", key, "Left", "Esc", "F9");
+        expect_pixels(picture);
+    }
+}
+
 TEST_F(viewer, tells_what_it_is_busy_with) {
     put_picture("MAP.PCX", 1000, 800);
     boot_and_install({.cycles = 3000});
