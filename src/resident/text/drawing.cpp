@@ -5,6 +5,7 @@
 #include "runtime/scope.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace resident {
 namespace {
@@ -51,6 +52,11 @@ void write_string(const char* text) {
     for (; *text != '\0'; ++text)
         write_run(*text);
     move_cursor_to(pen.place);
+}
+
+const char* end_that_fits(const char* text, int room) {
+    const int length = int(std::string_view(text).size());
+    return text + std::clamp(length - room, 0, length);
 }
 
 void fill_box(const box& area) {
