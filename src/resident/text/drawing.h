@@ -23,6 +23,9 @@ struct pen_state {
 
 inline constinit pen_state pen{};
 
+/// Where the cursor is out of sight.
+inline constexpr pc::cell_position off_screen{0xFF, 0xFF};
+
 void move_cursor_to(pc::cell_position place);
 
 // These two move the pen on. What lies beyond the screen's edge is left out.

@@ -1,3 +1,4 @@
+#include "pc/directory.h"
 #include "records/pcx_header.h"
 #include "records/settings.h"
 #include "resident/grab/text_screen_file.h"
@@ -197,23 +198,31 @@ void print_marked_picture() {
 
 void show_picture_info(const char* name) {
     static constexpr unsigned usual_width = 25;
+    static constexpr char file_label[] = "File: ";
+    static constexpr unsigned label_length = sizeof file_label - 1;
+    static constexpr pc::cell_position corner{13, 1};
 
-    work_name.assign(name);
+    // The list holds the bare name, of a file in the directory that it shows.
+    if (!pc::canonical_path(name, work_name))
+        work_name.assign(name);
     picture_facts picture;
     if (!read_picture_header(picture))
         return;
     const auto limits = limits_of(picture);
-    const box info_box{{13, 1}, std::uint8_t(std::max<unsigned>(usual_width, limits.size() + 2)), 5};
+    const std::size_t widest =
+        std::max<std::size_t>({usual_width, limits.size() + 2, label_length + work_name.size() + 2});
+    const box info_box{corner, std::uint8_t(std::min<std::size_t>(widest, screen.columns - corner.column - 1)), 5};
     const saved_screen saved;
     pen.attribute = Data.color_scheme.menus.border;
     draw_frame(info_box);
     pen.attribute = Data.color_scheme.messages.text;
     fill_box(info_box);
     pen.place = {.column = 14, .row = 2};
-    write_string("File: ");
-    write_string(name);
+    write_string(file_label);
+    write_string(end_that_fits(work_name.c_str(), info_box.width - label_length - 2));
     pen.place = {.column = 14, .row = 4};
     write_string(limits.c_str());
+    move_cursor_to(off_screen);
     next_key();
 }
 
