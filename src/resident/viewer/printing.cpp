@@ -36,7 +36,7 @@ void print_picture(const char* name, const extent& size) {
     // By `print_result`.
     static constexpr const char* failures[] = {nullptr,
                                                "Cannot print this file",
-                                               "Only two-colour pictures print",
+                                               "Only two-color pictures print",
                                                "Printer port not present",
                                                "Printer not ready",
                                                "Cannot print this file"};

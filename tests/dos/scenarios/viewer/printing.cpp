@@ -63,7 +63,7 @@ TEST_F(viewer_printing, says_what_keeps_it_from_printing) {
         std::function<void()> before;
         const char* complaint;
     } cases[] = {
-        {"CAT", coloured, [] {}, "Only two-colour pictures print"},
+        {"CAT", coloured, [] {}, "Only two-color pictures print"},
         {"DOG", plain, [&] { paper.fail(); }, "Printer not ready"},
         {"DOG", plain, take_ports_away, "Printer port not present"},
     };
