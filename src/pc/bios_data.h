@@ -22,6 +22,7 @@ constexpr far_pointer mode_control = far_at(segment, 0x65);    ///< a copy of th
 constexpr far_pointer cga_colors = far_at(segment, 0x66);      ///< what the CGA's colour-select register was given
 constexpr far_pointer tick_count = far_at(segment, 0x6C);      ///< 18.2 to the second
 constexpr far_pointer last_screen_row = far_at(segment, 0x84); ///< EGA and VGA only
+constexpr far_pointer cell_height = far_at(segment, 0x85);     ///< likewise
 constexpr far_pointer ega_state = far_at(segment, 0x87);       ///< likewise
 
 } // namespace pc::bios_data

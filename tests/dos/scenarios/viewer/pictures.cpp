@@ -90,6 +90,30 @@ TEST_F(viewer, keeps_its_area_when_a_move_or_a_resize_is_cancelled) {
     }
 }
 
+TEST_F(viewer, boxes_a_super_vga_picture_with_the_kit_s_text_or_else_on_a_text_screen) {
+    const screen_mode mode{adaptor::tseng, 0x2E, 640, 480, 256};
+    const image picture = put_picture("CAT.PCX", 640, 480, 256);
+    for (const bool fast_text : {true, false}) {
+        boot_and_install({.adaptor = mode.adaptor}, [&](records::settings_body& settings) {
+            only_layout(mode)(settings);
+            settings.driver_options.set(records::driver::fast_text, fast_text);
+        });
+        view("CAT");
+        expect_pixels(picture);
+        press("P");
+        if (fast_text) {
+            wait_for_over_picture("Only two-color pictures print");
+            EXPECT_EQ(video_mode(), mode.number);
+            screenshot("viewer_box_over_super_vga");
+        } else {
+            wait_for("Only two-color pictures print");
+        }
+        press("Esc");
+        expect_pixels(picture);
+        press("Esc");
+    }
+}
+
 TEST_F(viewer, tells_what_it_is_busy_with) {
     put_picture("MAP.PCX", 1000, 800);
     boot_and_install({.cycles = 3000});
