@@ -51,9 +51,10 @@ step view::take(step next) {
 step view::load() {
     if (wants_ems() && create(picture_buffer)) {
         show_notice("Loading file into EMS - Please wait");
-        if (picture_buffer.load_pcx(file_name))
-            return step::redraw;
-        picture_buffer.release();
+        // With the room there, the file is at fault. Drawing it from the file shows how far it goes, and says so.
+        if (!picture_buffer.load_pcx(file_name))
+            picture_buffer.release();
+        return step::redraw;
     }
     if (layout->mode_options.ems() != ems_usage::required)
         return step::redraw;

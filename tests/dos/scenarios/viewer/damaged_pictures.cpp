@@ -95,4 +95,17 @@ TEST_F(damaged_picture, is_told_of_by_name_through_the_hot_key_the_file_list_and
     }
 }
 
+TEST_F(damaged_picture, is_not_taken_for_a_want_of_ems) {
+    put_damaged_pictures();
+    boot_and_install(
+        {}, in_all_layouts([](records::mode_options& layout) { layout.set_ems(records::ems_usage::required); }));
+    const rig::resources held = resources();
+    const damage& cut_short = damages[std::size(damages) - 1];
+    const text_screen before = view(cut_short.name);
+    expect_complaint(cut_short);
+    press("Esc");
+    wait_for_screen(before);
+    EXPECT_EQ(resources(), held);
+}
+
 } // namespace
