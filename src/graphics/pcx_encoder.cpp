@@ -22,7 +22,7 @@ bool write_header(const pc::file& file, const rectangle& area) {
     records::pcx_header header = {};
     header.manufacturer = records::pcx_header::expected_manufacturer;
     header.version = version_with_palette;
-    header.encoding = run_length_encoding;
+    header.encoding = records::pcx_header::run_length_encoding;
     header.bits_per_pixel = display.screen.bits;
     header.x_max = area.right - area.left;
     header.y_max = area.bottom - area.top;

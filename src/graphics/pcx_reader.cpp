@@ -24,18 +24,10 @@ pcx_reader::pcx_reader(const char* name, unsigned block_size)
     width = header.width();
     height = header.height();
     planes = header.plane_count();
-    if (is_sound())
-        depth = header.bits_per_pixel * planes;
+    if (header.is_sound())
+        depth = header.depth();
     // Green alone, because old programs keep a CGA colour number where red belongs.
     inverted = depth == 1 && header.palette[0].green > header.palette[1].green;
-}
-
-bool pcx_reader::is_sound() const {
-    const unsigned bits = header.bits_per_pixel;
-    const bool known_format = bits == 1 ? planes <= 4 : planes == 1 && (bits == 2 || bits == 4 || bits == 8);
-    return header.manufacturer == records::pcx_header::expected_manufacturer && known_format &&
-           header.encoding == run_length_encoding && width > 0 && height > 0 &&
-           header.bytes_per_line >= bytes_for(width, bits);
 }
 
 std::uint8_t* pcx_reader::take(unsigned bytes) {

@@ -8,7 +8,6 @@ namespace graphics {
 
 /// The byte before the 256 colours at the end of a file.
 constexpr std::uint8_t trailing_palette_mark = 0x0C;
-constexpr std::uint8_t run_length_encoding = 1;
 
 /// The lines of a PCX file as one stream of bytes, so that runs may cross planes and rows.
 class pcx_reader {
@@ -40,7 +39,6 @@ public:
     records::pcx_header header;
 
 private:
-    bool is_sound() const;
     bool decode_at_least(unsigned bytes);
     bool read_on();
 };

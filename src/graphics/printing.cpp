@@ -7,6 +7,7 @@
 #include "graphics/printer_page.h"
 #include "graphics/workspace.h"
 #include "pc/keyboard.h"
+#include "pc/printer.h"
 
 namespace graphics {
 namespace {
@@ -88,6 +89,8 @@ private:
 };
 
 [[gnu::noinline]] print_result print(const print_job& job, pcx_reader* reader) {
+    if (!pc::printer_port_exists(job.port))
+        return print_result::no_port;
     return print_run(job, reader).print();
 }
 

@@ -17,7 +17,7 @@ struct print_job {
     bool eject;
 };
 
-enum class print_result : std::uint8_t { done, unreadable, not_two_color, not_ready, cancelled };
+enum class print_result : std::uint8_t { done, unreadable, not_two_color, no_port, not_ready, cancelled };
 
 /// Prints the dark pixels of a two-colour PCX file. Esc cancels.
 [[nodiscard]] print_result send_pcx_to_printer(const char* name, const print_job& job);

@@ -7,6 +7,7 @@ namespace pc::bios_data {
 
 constexpr std::uint16_t segment = 0x40;
 
+constexpr far_pointer printer_ports = far_at(segment, 0x08); ///< a word for each of LPT1 to LPT3; 0 where none
 constexpr far_pointer shift_flags = far_at(segment, 0x17);
 constexpr far_pointer diskette_motors = far_at(segment, 0x3F);
 constexpr far_pointer video_mode = far_at(segment, 0x49);
@@ -22,6 +23,7 @@ constexpr far_pointer cga_colors = far_at(segment, 0x66);      ///< what the CGA
 constexpr far_pointer tick_count = far_at(segment, 0x6C);      ///< 18.2 to the second
 constexpr far_pointer break_flag = far_at(segment, 0x71);      ///< bit 7 set by Ctrl-Break, which DOS may act on
 constexpr far_pointer last_screen_row = far_at(segment, 0x84); ///< EGA and VGA only
+constexpr far_pointer cell_height = far_at(segment, 0x85);     ///< likewise
 constexpr far_pointer ega_state = far_at(segment, 0x87);       ///< likewise
 
 } // namespace pc::bios_data

@@ -1,5 +1,6 @@
 #include "pc/printer.h"
 
+#include "pc/bios_data.h"
 #include "pc/interrupt.h"
 
 namespace pc {
@@ -14,6 +15,10 @@ bool call_printer(unsigned port, unsigned ax) {
 }
 
 } // namespace
+
+bool printer_port_exists(unsigned port) {
+    return pc::peek16(bios_data::printer_ports + port * sizeof(std::uint16_t)) != 0;
+}
 
 bool printer_ready(unsigned port) { return call_printer(port, read_status); }
 

@@ -6,7 +6,7 @@ namespace records {
 
 bool pcx_read_header(const char* name, pcx_header& header) {
     const pc::file file(name);
-    return file && file.read(header) && header.manufacturer == pcx_header::expected_manufacturer;
+    return file && file.read(header) && header.is_sound();
 }
 
 bool pcx_write_header(const char* name, const pcx_header& header) {

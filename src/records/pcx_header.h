@@ -15,6 +15,7 @@ struct rgb {
 /// The start of a PCX picture file.
 struct pcx_header {
     static constexpr std::uint8_t expected_manufacturer = 0x0A;
+    static constexpr std::uint8_t run_length_encoding = 1;
 
     std::uint8_t manufacturer;
     std::uint8_t version;
@@ -42,10 +43,21 @@ struct pcx_header {
 
     /// 0 when the count does not fit in 16 bits.
     constexpr int color_count() const { return depth() < 16 ? 1 << depth() : 0; }
+
+    /// Whether this describes a picture that the graphics kit can draw: one to four planes of single bits, or one plane
+    /// of 2, 4 or 8 bits, run-length encoded, with a size and lines long enough for its width.
+    constexpr bool is_sound() const {
+        const unsigned bits = bits_per_pixel;
+        const unsigned plane_total = plane_count();
+        const bool known_format =
+            bits == 1 ? plane_total <= 4 : plane_total == 1 && (bits == 2 || bits == 4 || bits == 8);
+        return manufacturer == expected_manufacturer && known_format && encoding == run_length_encoding &&
+               width() > 0 && height() > 0 && bytes_per_line >= (unsigned(width()) * bits + 7) / 8;
+    }
 };
 static_assert(sizeof(pcx_header) == 128 && offsetof(pcx_header, planes) == 65);
 
-/// False when the file cannot be read or is no PCX file.
+/// False when the file cannot be read or its header is not sound.
 [[nodiscard]] bool pcx_read_header(const char* name, pcx_header& header);
 
 /// Replaces the header of a file that exists.

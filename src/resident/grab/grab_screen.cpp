@@ -2,6 +2,7 @@
 #include "records/text_screen.h"
 #include "resident/actions.h"
 #include "resident/grab/grab_names.h"
+#include "resident/screen/saved_screen.h"
 #include "resident/screen/screen_state.h"
 #include "resident/text/message_box.h"
 #include "resident/text/sounds.h"
@@ -23,13 +24,19 @@ bool write_text_screen(const char* name) {
 
 void grab_text_screen() {
     runtime::path name;
-    if (next_grab_name(grab_kind::text_screen, name) && write_text_screen(name.c_str()))
-        report({{}, report_width}, "Screen grabbed to file", name.c_str());
-    else
-        report({box_option::error, report_width}, "Error creating grab file", name.c_str());
+    const bool written = next_grab_name(grab_kind::text_screen, name) && write_text_screen(name.c_str());
+    const saved_screen covered;
+    tell_grab(written, name.c_str());
 }
 
 } // namespace
+
+void tell_grab(bool written, const char* name) {
+    if (written)
+        message_box({{}, report_width}, "Screen grabbed to file", name);
+    else
+        message_box({box_option::error, report_width}, "Error creating grab file", name);
+}
 
 void grab_screen() {
     if (const records::video_mode_info* mode = screen.mode_info())

@@ -21,13 +21,10 @@ void explain(const char* help_identifier) {
 
 void draw_line_box(box line, const char* label, const char* text) {
     line.width = std::min<unsigned>(line.width, screen.columns - line.corner.column - 1);
-    const int room = line.width - int(std::string_view(label).size());
-    const int length = int(std::string_view(text).size());
-    text += std::clamp(length - room, 0, length);
     pen.attribute = Data.color_scheme.messages.text;
     fill_box(line);
     write_string(label);
-    write_string(text);
+    write_string(end_that_fits(text, line.width - int(std::string_view(label).size())));
     draw_bright_frame(line);
 }
 

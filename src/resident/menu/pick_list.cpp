@@ -13,7 +13,6 @@ namespace {
 using pc::scan_code;
 
 constexpr char pointer_character = '\x10';
-constexpr pc::cell_position off_screen{0xFF, 0xFF};
 
 /// Drops the cursor keys that were typed ahead, so that the highlight stops when a held key is let go.
 pc::key fresh_key() {

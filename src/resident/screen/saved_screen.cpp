@@ -144,6 +144,8 @@ saved_screen::~saved_screen() {
     show_page(screen.page);
 }
 
+bool saved_screen::holds_copy() { return saved.graphics_kept || !screen.mode_info(); }
+
 void saved_screen::put_back() {
     if (is_graphics_screen())
         restore_graphics_screen();

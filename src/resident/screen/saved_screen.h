@@ -13,6 +13,9 @@ public:
 
     /// Puts the screen back now and keeps the copy. Only while a `saved_screen` lives.
     static void put_back();
+
+    /// False when a graphics screen found no room to be kept in, and so must not be drawn over.
+    static bool holds_copy();
 };
 
 } // namespace resident

@@ -1,10 +1,16 @@
 #include "resident/text/drawing.h"
 
+#include "graphics/adaptor_state.h"
+#include "graphics/display.h"
+#include "graphics/display_types.h"
+#include "graphics/text.h"
+#include "pc/bios_data.h"
 #include "records/settings.h"
 #include "resident/screen/screen_state.h"
 #include "runtime/scope.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace resident {
 namespace {
@@ -26,6 +32,37 @@ std::uint8_t ink_for(std::uint8_t attribute) {
     return foreground != 0 ? foreground : attribute >> 4;
 }
 
+constexpr std::uint8_t last_standard_mode = 0x13;
+
+/// No BIOS can write on Hercules graphics, and a super-VGA chip's BIOS need not write in the chip's own modes.
+bool bios_writes_text() {
+    const std::uint8_t mode = current_screen_mode();
+    return mode != graphics::hercules_graphics_mode && mode <= last_standard_mode;
+}
+
+/// In a chip's own mode the kit's graphics text serves instead, where it has been kept in memory.
+bool kit_writes_text() {
+    const std::uint8_t mode = pc::video_mode();
+    return mode > last_standard_mode && mode == graphics::display.type.video_mode &&
+           Data.resident_status.has(records::resident_feature::graphics_text) &&
+           graphics::supports_graphics_text(graphics::display.number);
+}
+
+/// Like the BIOS in a graphics mode, the kit draws each character on black: over a full block in colour 0.
+void draw_cells_with_kit(char character, int count, std::uint8_t ink) {
+    constexpr char full_block = '\xDB';
+    constexpr int cell_width = 8;
+    const std::uint8_t bios_height = pc::peek8(pc::bios_data::cell_height);
+    const std::uint8_t height = bios_height == 14 || bios_height == 16 ? bios_height : 8;
+    const graphics::screen_access access;
+    for (int cell = 0; cell < count; ++cell) {
+        const graphics::point corner{std::uint16_t((pen.place.column + cell) * cell_width),
+                                     std::uint16_t(pen.place.row * height)};
+        graphics::text_draw_character(full_block, corner, {height, 0, graphics::write_mode::replace});
+        graphics::text_draw_character(character, corner, {height, ink, graphics::write_mode::replace});
+    }
+}
+
 } // namespace
 
 void move_cursor_to(pc::cell_position place) { pc::set_cursor_position(pc::active_page(), place); }
@@ -33,9 +70,13 @@ void move_cursor_to(pc::cell_position place) { pc::set_cursor_position(pc::activ
 void write_run(char character, int count) {
     const int fitting = std::min(count, int(current_screen_columns()) - pen.place.column);
     if (character != '\0' && fitting > 0 && pen.place.row < current_screen_rows()) {
-        move_cursor_to(pen.place);
-        const std::uint8_t attribute = pc::is_text_mode(pc::video_mode()) ? pen.attribute : ink_for(pen.attribute);
-        pc::write_cells(pc::active_page(), {character, attribute}, fitting);
+        if (kit_writes_text()) {
+            draw_cells_with_kit(character, fitting, ink_for(pen.attribute));
+        } else {
+            move_cursor_to(pen.place);
+            const std::uint8_t attribute = pc::is_text_mode(pc::video_mode()) ? pen.attribute : ink_for(pen.attribute);
+            pc::write_cells(pc::active_page(), {character, attribute}, fitting);
+        }
     }
     pen.place.column += count;
 }
@@ -46,9 +87,13 @@ void write_string(const char* text) {
     move_cursor_to(pen.place);
 }
 
+const char* end_that_fits(const char* text, int room) {
+    const int length = int(std::string_view(text).size());
+    return text + std::clamp(length - room, 0, length);
+}
+
 void fill_box(const box& area) {
-    // No BIOS can write on Hercules graphics.
-    if (Data.global_options.video.adaptor.is_monochrome() && !(screen.is_text() && pc::is_text_mode(pc::video_mode())))
+    if (!bios_writes_text() && !kit_writes_text())
         restore_text_mode();
     for (unsigned line = 0; line < area.height; ++line) {
         pen.place = area.corner;

@@ -23,6 +23,9 @@ struct pen_state {
 
 inline constinit pen_state pen{};
 
+/// Where the cursor is out of sight.
+inline constexpr pc::cell_position off_screen{0xFF, 0xFF};
+
 void move_cursor_to(pc::cell_position place);
 
 // These two move the pen on. What lies beyond the screen's edge is left out.
@@ -32,6 +35,9 @@ void write_run(char character, int count = 1);
 
 /// Leaves the cursor after the text.
 void write_string(const char* text);
+
+/// As much of the end of a text as `room` cells take, so that a path that is too long keeps its file's name.
+const char* end_that_fits(const char* text, int room);
 
 /// Fills with blanks, and leaves the pen in the area's corner.
 void fill_box(const box& area);

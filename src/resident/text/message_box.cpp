@@ -19,8 +19,10 @@ constexpr int margin = 1;
 /// An empty row and the one that asks for Esc.
 constexpr int prompt_rows = 2;
 
-void next_line(const box& area) {
+/// A line too long for the box loses its beginning.
+void write_line(const box& area, const char* text) {
     pen.place = {std::uint8_t(area.corner.column + margin), std::uint8_t(pen.place.row + 1)};
+    write_string(end_that_fits(text, area.width - 2 * margin));
 }
 
 /// The inside of a box that is to be `width` wide, as far as the screen allows.
@@ -42,12 +44,9 @@ void show(box_style style, const char* first_line, const char* second_line) {
     pen.attribute =
         style.options.has(box_option::error) ? Data.color_scheme.errors.text : Data.color_scheme.messages.text;
     fill_box(area);
-    next_line(area);
-    write_string(first_line);
-    if (second_line) {
-        next_line(area);
-        write_string(second_line);
-    }
+    write_line(area, first_line);
+    if (second_line)
+        write_line(area, second_line);
     draw_bright_frame(area);
     if (waits)
         ask_for_escape(area);

@@ -1,3 +1,4 @@
+#include "pc/directory.h"
 #include "records/pcx_header.h"
 #include "records/settings.h"
 #include "resident/grab/text_screen_file.h"
@@ -72,12 +73,17 @@ void report_nothing_marked() { report_file_error("No PCX file is marked on the s
 
 name_form take_handed_over_name() { return next_handed_over_name() ? name_form::complete : name_form::none; }
 
+/// What the screen watch marked on a text screen is gone once a graphics program has drawn over it.
+const records::trigger_item* marked_on_screen(const records::trigger_item* trigger) {
+    return screen.is_text() ? trigger : nullptr;
+}
+
 name_form take_next_name(list_file_walk& list) {
     if (list.next_name())
         return name_form::to_look_up;
     if (!Data.view_list.is_null())
         return take_handed_over_name();
-    return take_marked_name(next_found_trigger()) ? name_form::to_look_up : name_form::none;
+    return take_marked_name(marked_on_screen(next_found_trigger())) ? name_form::to_look_up : name_form::none;
 }
 
 // These three answer whether to go on to the next name.
@@ -145,7 +151,7 @@ void view_from_first_source(view_options options) {
     // A screen that the settings do not list could not be put back, and no name on it can have been marked.
     if (!check_popup_mode())
         return play_sound(sound::error);
-    const records::trigger_item* const marked = first_found_trigger();
+    const records::trigger_item* const marked = marked_on_screen(first_found_trigger());
     if (take_marked_name(marked))
         return view_command(name_form::to_look_up, as_sequence);
     if (!marked && screen.is_text() && take_word_at(screen.cursor))
@@ -192,23 +198,31 @@ void print_marked_picture() {
 
 void show_picture_info(const char* name) {
     static constexpr unsigned usual_width = 25;
+    static constexpr char file_label[] = "File: ";
+    static constexpr unsigned label_length = sizeof file_label - 1;
+    static constexpr pc::cell_position corner{13, 1};
 
-    work_name.assign(name);
+    // The list holds the bare name, of a file in the directory that it shows.
+    if (!pc::canonical_path(name, work_name))
+        work_name.assign(name);
     picture_facts picture;
     if (!read_picture_header(picture))
         return;
     const auto limits = limits_of(picture);
-    const box info_box{{13, 1}, std::uint8_t(std::max<unsigned>(usual_width, limits.size() + 2)), 5};
+    const std::size_t widest =
+        std::max<std::size_t>({usual_width, limits.size() + 2, label_length + work_name.size() + 2});
+    const box info_box{corner, std::uint8_t(std::min<std::size_t>(widest, screen.columns - corner.column - 1)), 5};
     const saved_screen saved;
     pen.attribute = Data.color_scheme.menus.border;
     draw_frame(info_box);
     pen.attribute = Data.color_scheme.messages.text;
     fill_box(info_box);
     pen.place = {.column = 14, .row = 2};
-    write_string("File: ");
-    write_string(name);
+    write_string(file_label);
+    write_string(end_that_fits(work_name.c_str(), info_box.width - label_length - 2));
     pen.place = {.column = 14, .row = 4};
     write_string(limits.c_str());
+    move_cursor_to(off_screen);
     next_key();
 }
 

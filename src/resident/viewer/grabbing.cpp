@@ -1,38 +1,48 @@
 #include "resident/viewer/grabbing.h"
 
+#include "graphics/adaptor_state.h"
 #include "graphics/display.h"
 #include "graphics/pcx.h"
 #include "resident/actions.h"
 #include "resident/grab/grab_names.h"
+#include "resident/screen/saved_screen.h"
 #include "resident/text/sounds.h"
 #include "resident/viewer/selection.h"
 
 namespace resident {
 namespace viewer {
-namespace {
 
-bool write_grab_file(const area& chosen) {
-    runtime::path name;
-    if (!next_grab_name(grab_kind::picture, name))
-        return false;
-    play_sound(sound::opening);
-    return graphics::pcx_encode_from_screen(name.c_str(), rectangle_of(chosen));
-}
-
-} // namespace
-
-void grab_picture_area(const records::video_mode_info& mode, const area& offered) {
+grab_outcome grab_picture_area(const records::video_mode_info& mode, const area& offered, runtime::path& name) {
     area chosen = offered;
-    if (!graphics::choose_display_type(mode.pcx_mode))
+    if (!graphics::choose_display_type(mode.pcx_mode)) {
         play_sound(sound::error);
-    else if (select_area(chosen, mode, select_mode::resize))
-        play_sound(write_grab_file(chosen) ? sound::closing : sound::error);
+        return grab_outcome::cancelled;
+    }
+    if (!select_area(chosen, mode, select_mode::resize))
+        return grab_outcome::cancelled;
+    const bool written = next_grab_name(grab_kind::picture, name) &&
+                         graphics::pcx_encode_from_screen(name.c_str(), rectangle_of(chosen));
+    return written ? grab_outcome::written : grab_outcome::failed;
 }
 
 } // namespace viewer
 
 void grab_graphics_screen(const records::video_mode_info& mode) {
-    viewer::grab_picture_area(mode, {{{0, mode.x_pixels - 1}, {0, mode.y_pixels - 1}}});
+    using viewer::grab_outcome;
+    runtime::path name;
+    const grab_outcome outcome =
+        viewer::grab_picture_area(mode, {{{0, mode.x_pixels - 1}, {0, mode.y_pixels - 1}}}, name);
+    if (outcome == grab_outcome::cancelled)
+        return;
+    // The box goes again with the copy of the screen; where there is no room for one, the sounds alone must tell.
+    // The BIOS writes it through the adaptor's registers, which the program may have left in any state.
+    const saved_screen covered;
+    if (covered.holds_copy()) {
+        const graphics::screen_access plain;
+        tell_grab(outcome == grab_outcome::written, name.c_str());
+    } else {
+        play_sound(outcome == grab_outcome::written ? sound::closing : sound::error);
+    }
 }
 
 } // namespace resident

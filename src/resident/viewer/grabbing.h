@@ -2,11 +2,16 @@
 
 #include "records/video.h"
 #include "resident/viewer/geometry.h"
+#include "runtime/path.h"
+
+#include <cstdint>
 
 namespace resident::viewer {
 
-/// Lets the user choose a rectangle, starting from `offered`, and writes it to the next free PCX grab file.
-/// Only sounds tell how it went, since the screen is not to be drawn on.
-void grab_picture_area(const records::video_mode_info& mode, const area& offered);
+enum class grab_outcome : std::uint8_t { cancelled, written, failed };
+
+/// Lets the user choose a rectangle, starting from `offered`, and writes it to the next free PCX grab file: `name`, or
+/// on failure the name last tried. Nothing is drawn over the screen.
+grab_outcome grab_picture_area(const records::video_mode_info& mode, const area& offered, runtime::path& name);
 
 } // namespace resident::viewer

@@ -1,5 +1,6 @@
 #include "graphics/palette.h"
 #include "records/settings.h"
+#include "resident/grab/grab_names.h"
 #include "resident/screen/screen_state.h"
 #include "resident/text/help.h"
 #include "resident/text/sounds.h"
@@ -40,8 +41,12 @@ step print(view& shown) {
 }
 
 step grab(view& shown) {
-    grab_picture_area(*shown.mode, shown.screen_area);
-    return step::wait;
+    runtime::path name;
+    const grab_outcome outcome = grab_picture_area(*shown.mode, shown.screen_area, name);
+    if (outcome == grab_outcome::cancelled)
+        return step::wait;
+    tell_grab(outcome == grab_outcome::written, name.c_str());
+    return step::redraw;
 }
 
 step help(view&) {
@@ -53,11 +58,10 @@ step help(view&) {
 step after(text_change change) { return change == text_change::done ? step::click : step::redraw; }
 
 step choose_area(view& shown, select_mode how) {
-    const bool accepted = select_area(shown.screen_area, *shown.mode, how);
+    if (!select_area(shown.screen_area, *shown.mode, how))
+        return step::click;
     for (const axis way : both_axes)
         shown.screen_area[way].cut_to(shown.framing.visible_size[way]);
-    if (!accepted)
-        return step::click;
     return shown.picture_buffer ? step::redraw : step::load; // a smaller area may call for EMS
 }
 

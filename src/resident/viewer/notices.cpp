@@ -1,6 +1,5 @@
 #include "resident/viewer/notices.h"
 
-#include "resident/screen/screen_state.h"
 #include "resident/text/message_box.h"
 
 namespace resident::viewer {
@@ -9,17 +8,15 @@ namespace {
 constexpr std::uint8_t width = 38;
 constexpr pc::cell_position top_left{1, 1};
 
-void show_box(box_style style, const char* text) {
-    restore_text_mode();
-    message_box(style, text);
-}
-
 } // namespace
 
 void show_notice(const char* text) {
-    show_box({{box_option::error, box_option::placed, box_option::silent, box_option::no_wait}, width, top_left}, text);
+    message_box({{box_option::error, box_option::placed, box_option::silent, box_option::no_wait}, width, top_left},
+                text);
 }
 
-void show_failure(const char* text) { show_box({{box_option::error, box_option::placed}, width, top_left}, text); }
+void show_failure(const char* text, const char* name) {
+    message_box({{box_option::error, box_option::placed}, width, top_left}, text, name);
+}
 
 } // namespace resident::viewer

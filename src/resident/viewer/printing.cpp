@@ -4,11 +4,10 @@
 #include "graphics/printing.h"
 #include "records/settings.h"
 #include "resident/actions.h"
-#include "resident/screen/saved_screen.h"
-#include "resident/screen/screen_state.h"
-#include "resident/text/message_box.h"
 #include "resident/text/sounds.h"
 #include "resident/viewer/notices.h"
+
+#include <iterator>
 
 // The printing code leaves memory with the installer when the settings switch printing off, so it is entered only
 // through the two functions below, and only while it stays.
@@ -43,6 +42,15 @@ print_scale scale_for(const records::printer_options& printer, const extent& pic
 }
 
 extern "C" [[gnu::used, gnu::noinline]] void print_picture_file(const char* name, const extent& size) {
+    // By `print_result`.
+    static constexpr const char* failures[] = {nullptr,
+                                               "Cannot print this file",
+                                               "Only two-color pictures print",
+                                               "Printer port not present",
+                                               "Printer not ready",
+                                               "Cannot print this file"};
+    static_assert(std::size(failures) == unsigned(print_result::cancelled) + 1);
+
     const records::printer_options& printer = Data.printer_options;
     const graphics::print_job job{.port = printer.printer_port,
                                   .printer = printer.printer_type,
@@ -50,12 +58,9 @@ extern "C" [[gnu::used, gnu::noinline]] void print_picture_file(const char* name
                                   .scale = scale_for(printer, size),
                                   .margin = {printer.left_margin, printer.top_margin},
                                   .eject = printer.printer_mode != 0};
-    restore_text_mode();
-    message_box({{box_option::error, box_option::silent, box_option::no_wait}, 40}, "Printing file - Please wait");
-    if (graphics::send_pcx_to_printer(name, job) == print_result::done)
-        return;
-    saved_screen::put_back(); // to be rid of the notice
-    show_failure("Cannot print this file");
+    show_notice("Printing file - Please wait");
+    if (const char* failure = failures[unsigned(graphics::send_pcx_to_printer(name, job))])
+        show_failure(failure); // in the notice's place, which it covers
 }
 
 void print_picture(const char* name, const extent& size) {

@@ -238,18 +238,19 @@ void text_overlay::paint(std::uint8_t color) {
     }
 }
 
-/// A cell that falls beside the screen ends its row; one above or below it ends the text, and the answer is false.
+/// Only the cells that fall off the screen are left out. A row below it ends the text, and the answer is false.
 bool text_overlay::paint_row(pc::far_pointer page, int row, std::uint8_t color) const {
-    for (int column = box[across].first; column <= box[across].last; ++column) {
-        const int character = kept_character(*selection, page, cell_at(column, row));
-        if (character < 0)
-            continue;
-        const pc::cell_position target = cell_at(column + shift(across), row + shift(down));
-        if (target.row >= grid_size(down))
-            return false;
-        if (target.column >= grid_size(across))
+    const int target_row = row + shift(down);
+    if (target_row >= grid_size(down))
+        return false;
+    if (target_row < 0)
+        return true;
+    for (int column = std::max(box[across].first, -shift(across)); column <= box[across].last; ++column) {
+        const int target_column = column + shift(across);
+        if (target_column >= grid_size(across))
             break;
-        put_cell(char(character), target, color);
+        if (const int character = kept_character(*selection, page, cell_at(column, row)); character >= 0)
+            put_cell(char(character), cell_at(target_column, target_row), color);
     }
     return true;
 }

@@ -19,14 +19,16 @@ namespace resident::viewer {
 
 using records::ems_usage;
 
-extern "C" [[gnu::used, gnu::noinline]] bool load_picture_into_ems(view& shown) {
+enum class ems_load : std::uint8_t { no_room, loaded, failed };
+
+extern "C" [[gnu::used, gnu::noinline]] ems_load load_picture_into_ems(view& shown) {
     if (!shown.create(shown.picture_buffer))
-        return false;
+        return ems_load::no_room;
     show_notice("Loading file into EMS - Please wait");
     if (shown.picture_buffer.load_pcx(shown.file_name))
-        return true;
+        return ems_load::loaded;
     shown.picture_buffer.release();
-    return false;
+    return ems_load::failed;
 }
 
 extern "C" [[gnu::used, gnu::noinline]] bool show_picture_from_ems(view& shown, const graphics::rectangle& target) {
@@ -81,7 +83,8 @@ step view::take(step next) {
 }
 
 step view::load() {
-    if (wants_ems() && load_picture_into_ems(*this))
+    // With the room there, the file is at fault. Drawing it from the file shows how far it goes, and says so.
+    if (wants_ems() && load_picture_into_ems(*this) != ems_load::no_room)
         return step::redraw;
     if (layout->mode_options.ems() != ems_usage::required)
         return step::redraw;
@@ -97,7 +100,7 @@ step view::redraw() {
     load_picture_palette();
     graphics::clear_screen();
     if (!copy_picture())
-        return step::end;
+        return fail();
     overlay.draw();
     return step::click;
 }
@@ -107,10 +110,16 @@ step view::pan() {
     if (disturbs_text)
         graphics::clear_screen();
     if (!copy_picture())
-        return step::end;
+        return fail();
     if (disturbs_text)
         overlay.draw();
     return step::wait;
+}
+
+/// A file that is damaged past its header shows what could be drawn of it, under the box.
+step view::fail() {
+    show_failure("Error reading PCX file", file_name);
+    return step::end;
 }
 
 step view::wait_passively() {

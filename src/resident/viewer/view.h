@@ -70,6 +70,7 @@ private:
     step redraw();
     step pan();
     step wait_passively();
+    step fail();
 
     bool wants_ems() const;
     bool copy_picture();

@@ -62,4 +62,17 @@ install:
     addl $writable_data + character, %eax
     movl %eax, source
     hook 0x17, on_printer, old_printer
+
+    # A port that the BIOS did not find is one that its printer service pretends to serve.
+    pushw %es
+    movw $0x40, %ax
+    movw %ax, %es
+    movw $0x08, %di             # the addresses of LPT1 to LPT3
+    movw $port_addresses, %si
+    movw $3, %cx
+    cld
+    rep movsw
+    popw %es
     stay_resident install
+
+port_addresses: .word 0x378, 0x278, 0x3bc

@@ -2,6 +2,7 @@
 
 #include "graphics/palette.h"
 #include "graphics_pc.h"
+#include "records/pcx_header.h"
 
 namespace graphics {
 namespace {
@@ -54,7 +55,8 @@ TEST_F(pcx, every_format_is_drawn_at_any_pixel_and_leaves_its_neighbours) {
     }
 }
 
-TEST_F(pcx, a_bad_header_draws_nothing) {
+// The programs read the same header before they choose a layout or describe a file, and must refuse it alike.
+TEST_F(pcx, a_bad_header_draws_nothing_and_is_refused_where_it_is_read) {
     use_display(ega_320);
     const bitmap blank = screen();
     const std::vector<std::pair<std::size_t, std::string>> damages{
@@ -71,9 +73,13 @@ TEST_F(pcx, a_bad_header_draws_nothing) {
     for (const auto& [offset, bytes] : damages) {
         files["A"] = pcx_file(test_bitmap(40, 9, 4), {1, 4}).replace(offset, bytes.size(), bytes);
         EXPECT_FALSE(pcx_decode_to_screen("A", {})) << offset;
+        records::pcx_header header;
+        EXPECT_FALSE(records::pcx_read_header("A", header)) << offset;
     }
     files["DEEP"] = pcx_file(test_bitmap(40, 9, 8), {8, 1});
     EXPECT_FALSE(pcx_decode_to_screen("DEEP", {}));
+    records::pcx_header header;
+    EXPECT_TRUE(records::pcx_read_header("DEEP", header)); // sound, though this screen has too few colours
     EXPECT_FALSE(pcx_decode_to_screen("MISSING", {}));
     EXPECT_TRUE(screen() == blank);
 }

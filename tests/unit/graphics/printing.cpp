@@ -2,6 +2,7 @@
 
 #include "graphics_pc.h"
 
+#include <cstring>
 #include <set>
 #include <sstream>
 
@@ -84,6 +85,8 @@ struct printing : graphics_pc {
     std::size_t escape_comes_at = ~0U;
 
     printing() {
+        constexpr std::uint16_t lpt2_address = 0x278;
+        std::memcpy(at(pc::far_at(0x40, 0x0A), 2), &lpt2_address, 2);
         files["A"] = pcx_file(pixels, {1, 1, 1});
         services[pc::service::printer] = [this](pc::registers& call) {
             EXPECT_EQ(call.dx, job.port);
@@ -150,6 +153,15 @@ TEST_F(printing, each_failure_is_told_apart) {
     escape_comes_at = ~0U;
     paper_ends_at = printed.size() + 100;
     EXPECT_EQ(send_pcx_to_printer("A", job), print_result::not_ready);
+
+    // The BIOS answers a port that it did not find as if the bytes were printed.
+    paper_ends_at = ~0U;
+    printed.clear();
+    job.port = 2;
+    EXPECT_EQ(send_pcx_to_printer("A", job), print_result::no_port);
+    use_display(9);
+    EXPECT_EQ(send_screen_to_printer(job), print_result::no_port);
+    EXPECT_EQ(printed, "");
 }
 
 } // namespace

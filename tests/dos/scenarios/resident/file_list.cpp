@@ -103,6 +103,8 @@ TEST_F(file_list, describes_views_and_types_files_of_the_browsed_directory) {
     open();
     press("Ctrl-A", "Alt-S");
     wait_for("Limits: 320 x 200 x 256");
+    EXPECT_TRUE(shows("File: A:\\BALLS.PCX"));
+    EXPECT_FALSE(cursor_visible());
     screenshot("file_list_information");
     press("Space");
     EXPECT_EQ(heading(), "A:\\");

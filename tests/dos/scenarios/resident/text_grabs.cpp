@@ -47,6 +47,18 @@ TEST_F(text_grab, on_a_full_disk_is_reported_and_leaves_no_file) {
     EXPECT_FALSE(exists("GRAB0001.LVT"));
 }
 
+TEST_F(text_grab, on_forty_columns_keeps_the_end_of_a_long_path_in_the_box) {
+    put("PICTURES\\HOLIDAYS\\SUMMER\\NOTES.TXT", "");
+    boot_and_install({}, [](auto& settings) { settings.grab_dir = "C:\\PICTURES\\HOLIDAYS\\SUMMER"; });
+    set_video_mode(1);
+    press("Alt-G");
+    wait_for("Screen grabbed to file");
+    screenshot("text_grab_on_forty_columns");
+    EXPECT_THAT(screen().line_with("GRAB0001.LVT"), testing::EndsWith("\\SUMMER\\GRAB0001.LVT ║"));
+    press("Esc");
+    EXPECT_TRUE(exists("PICTURES\\HOLIDAYS\\SUMMER\\GRAB0001.LVT"));
+}
+
 TEST_F(text_grab, of_any_size_is_cut_to_the_screen) {
     constexpr int columns = 200;
     bytes file{2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 257 - columns, 0xFF, 0, 0, 0x01, 0x80};

@@ -1,6 +1,9 @@
 #include "fixture.h"
 
+#include <algorithm>
 #include <bit>
+#include <map>
+#include <optional>
 #include <random>
 
 namespace rig {
@@ -79,6 +82,56 @@ void viewer_scenario::expect_pixels(const image& expected) {
     } catch (const failure&) {
         throw failure("the screen is not as expected: " + unlike);
     }
+}
+
+std::vector<std::string> viewer_scenario::text_over_picture() {
+    constexpr std::uint8_t graphics_font_vector = 0x43;
+    constexpr int glyph_width = 8;
+    const int height = guest().peek<std::uint8_t>(linear(0x40, 0x85));
+    const auto font = guest().peek<std::uint32_t>(graphics_font_vector * 4);
+    const bytes glyphs = guest().read(linear(font >> 16, font & 0xFFFF), 128 * height);
+    std::map<std::string, char> by_shape;
+    for (int character = '!'; character < 127; ++character)
+        by_shape.emplace(std::string(glyphs.begin() + character * height, glyphs.begin() + (character + 1) * height),
+                         char(character));
+
+    // A cell of two colours is a character when either of them, taken for the ink, draws one.
+    const image seen = pixels();
+    const auto read_cell = [&](int left, int top) {
+        const colour first = seen.at(left, top);
+        std::optional<colour> other;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < glyph_width; ++x)
+                if (seen.at(left + x, top + y) != first)
+                    other = seen.at(left + x, top + y);
+        if (!other)
+            return ' ';
+        for (const colour ink : {first, *other}) {
+            std::string shape(height, '\0');
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < glyph_width; ++x)
+                    if (seen.at(left + x, top + y) == ink)
+                        shape[y] = char(shape[y] | 0x80 >> x);
+            if (const auto found = by_shape.find(shape); found != by_shape.end())
+                return found->second;
+        }
+        return '?';
+    };
+    std::vector<std::string> rows;
+    for (int top = 0; top + height <= seen.height(); top += height) {
+        std::string& row = rows.emplace_back();
+        for (int left = 0; left + glyph_width <= seen.width(); left += glyph_width)
+            row += read_cell(left, top);
+    }
+    return rows;
+}
+
+void viewer_scenario::wait_for_over_picture(std::string_view text) {
+    const auto is_shown = [&] {
+        const std::vector<std::string> rows = text_over_picture();
+        return std::ranges::any_of(rows, [&](const std::string& row) { return row.find(text) != std::string::npos; });
+    };
+    wait_until(is_shown, '"' + std::string(text) + "\" over the picture");
 }
 
 } // namespace rig

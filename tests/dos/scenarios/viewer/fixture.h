@@ -39,6 +39,10 @@ protected:
 
     /// Two-colour modes show their white as a grey, so those screens are compared without shades.
     void expect_pixels(const image& expected);
+
+    /// The rows of text that the BIOS has written over a graphics screen, read off its pixels in the font that it uses.
+    std::vector<std::string> text_over_picture();
+    void wait_for_over_picture(std::string_view text);
 };
 
 template <typename parameter>

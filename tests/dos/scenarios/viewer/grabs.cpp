@@ -39,7 +39,7 @@ TEST_P(grab_in, the_viewer_by_keyboard_and_by_mouse) {
     press("G", "+", "+", "Left", "Left", "Up", "M", "-", "-", "-", "Right", "Down", "Down");
     wait_for_right_edge(mode.width - 61, 8, mode.height - 32);
     screenshot("selection_" + testing::PrintToString(mode));
-    press("Enter");
+    press("Enter", "Esc"); // and the box that names the file
     expect_grab("GRAB0001.PCX", picture.cropped(4, 8, mode.width - 64, mode.height - 32));
 
     move_mouse_to_pixel({20, 20});
@@ -51,6 +51,7 @@ TEST_P(grab_in, the_viewer_by_keyboard_and_by_mouse) {
     click();
     move_mouse_by(60, 40);
     click();
+    press("Esc");
     expect_grab("GRAB0002.PCX", picture.cropped(30, 30, 61, 41));
 
     press("G", "Left", "Esc");
@@ -64,7 +65,7 @@ TEST_P(grab_in, a_graphics_program_whose_screen_also_outlasts_a_view) {
         boot_with_ems(ems);
         start_graphics_program(mode, "CAT.PCX");
         expect_pixels(picture);
-        press("Alt-G", "Left", "Up", "Up", "Enter");
+        press("Alt-G", "Left", "Up", "Up", "Enter", "Esc");
         expect_grab("GRAB0001.PCX", picture.cropped(0, 0, mode.width - 8, mode.height - 16));
         remove_file("GRAB0001.PCX");
 
@@ -84,6 +85,32 @@ RUN_ON_ADAPTORS(grab_in, screen_mode{adaptor::hercules, 0x09, 720, 348, 2},
                 screen_mode{adaptor::paradise, 0x5E, 640, 400, 256});
 
 using selection = viewer_scenario;
+
+TEST_F(selection, tells_where_a_grab_went_or_that_it_failed_and_takes_the_box_away) {
+    const image picture = put_picture("CAT.PCX", 640, 480);
+    boot();
+    full_disk disk(*this, 1'000'000);
+    install();
+    view("CAT");
+    press("G", "Enter");
+    wait_for_over_picture("Screen grabbed to file");
+    wait_for_over_picture("GRAB0001.PCX");
+    press("Esc");
+    expect_pixels(picture);
+    press("Esc");
+    EXPECT_EQ(difference(from_pcx(file_bytes("GRAB0001.PCX")), picture), "");
+
+    start_graphics_program({adaptor::vga, 0x12, 640, 480, 16}, "CAT.PCX");
+    expect_pixels(picture);
+    disk.set_room(100);
+    press("Alt-G", "Enter");
+    wait_for_over_picture("Error creating grab file");
+    wait_for_over_picture("GRAB0002.PCX");
+    screenshot("grab_to_a_full_disk");
+    press("Esc");
+    expect_pixels(picture);
+    EXPECT_FALSE(exists("GRAB0002.PCX"));
+}
 
 TEST_F(selection, keeps_its_clicks_from_the_program_that_owns_the_mouse) {
     // A handler that counts left clicks, in bytes that the BIOS leaves to programs: inc byte [cs:8]; retf
@@ -105,7 +132,7 @@ TEST_F(selection, keeps_its_clicks_from_the_program_that_owns_the_mouse) {
     click();
     move_mouse_by(20, 10);
     click();
-    press("Esc");
+    press("Esc", "Esc");
     wait_for_screen(before);
     EXPECT_EQ(from_pcx(file_bytes("GRAB0001.PCX")).width(), 21);
     EXPECT_EQ(clicks(), 1);

@@ -70,12 +70,48 @@ TEST_F(viewer, zooms_as_far_as_ems_allows_and_keeps_the_level_it_has) {
     const image doubled = picture.resized(1280, 960).cropped(8, 0, 640, 480);
     expect_pixels(doubled);
     press("F9");
-    wait_for("Cannot zoom further");
+    wait_for_over_picture("Cannot zoom further");
+    EXPECT_EQ(video_mode(), 0x12);
     screenshot("viewer_zoom_refused");
     press("Esc");
     expect_pixels(doubled);
     press("Esc");
     EXPECT_EQ(resources(), held);
+}
+
+TEST_F(viewer, keeps_its_area_when_a_move_or_a_resize_is_cancelled) {
+    const image picture = put_picture("MAP.PCX", 640, 480);
+    boot_and_install({.cycles = 60'000}, [](records::settings_body& settings) { settings.max_ems = 1024; });
+    view("MAP");
+    expect_pixels(picture);
+    for (const char* key : {"M", "R"}) {
+        press("F10", key, "Left", "Esc", "F9");
+        expect_pixels(picture);
+    }
+}
+
+TEST_F(viewer, boxes_a_super_vga_picture_with_the_kit_s_text_or_else_on_a_text_screen) {
+    const screen_mode mode{adaptor::tseng, 0x2E, 640, 480, 256};
+    const image picture = put_picture("CAT.PCX", 640, 480, 256);
+    for (const bool fast_text : {true, false}) {
+        boot_and_install({.adaptor = mode.adaptor}, [&](records::settings_body& settings) {
+            only_layout(mode)(settings);
+            settings.driver_options.set(records::driver::fast_text, fast_text);
+        });
+        view("CAT");
+        expect_pixels(picture);
+        press("P");
+        if (fast_text) {
+            wait_for_over_picture("Only two-color pictures print");
+            EXPECT_EQ(video_mode(), mode.number);
+            screenshot("viewer_box_over_super_vga");
+        } else {
+            wait_for("Only two-color pictures print");
+        }
+        press("Esc");
+        expect_pixels(picture);
+        press("Esc");
+    }
 }
 
 TEST_F(viewer, tells_what_it_is_busy_with) {
@@ -87,7 +123,7 @@ TEST_F(viewer, tells_what_it_is_busy_with) {
     wait_until([&] { return shows("Loading file into EMS - Please wait"); }, "the loading notice");
     wait_for_idle();
     press_at_once("F9");
-    wait_until([&] { return shows("Creating zoomed image - Please wait"); }, "the zooming notice");
+    wait_for_over_picture("Creating zoomed image - Please wait");
 }
 
 TEST_F(viewer, neither_pans_nor_zooms_a_picture_that_is_not_in_ems) {

@@ -56,22 +56,33 @@ TEST_F(viewer_printing, gives_the_whole_picture_at_the_scale_that_fits) {
     EXPECT_EQ(difference(ink_of(paper.output(), 400), doubled), "");
 }
 
-TEST_F(viewer_printing, fails_for_colours_and_for_a_printer_that_is_not_ready) {
+TEST_F(viewer_printing, says_what_keeps_it_from_printing) {
     const image coloured = put_picture("CAT.PCX", 640, 480);
     const image plain = put_picture("DOG.PCX", 640, 480, 2);
     boot();
     printer paper(*this);
     install(with_printing);
-    for (const auto& [name, picture] : {std::pair{"CAT", coloured}, {"DOG", plain}}) {
+    const auto take_ports_away = [&] { guest().poke(linear(0x40, 0x08), std::array<std::uint16_t, 3>{}); };
+    const struct {
+        const char* name;
+        const image& picture;
+        std::function<void()> before;
+        const char* complaint;
+    } cases[] = {
+        {"CAT", coloured, [] {}, "Only two-color pictures print"},
+        {"DOG", plain, [&] { paper.fail(); }, "Printer not ready"},
+        {"DOG", plain, take_ports_away, "Printer port not present"},
+    };
+    for (const auto& [name, picture, before, complaint] : cases) {
+        before();
         view(name);
         press("P");
-        wait_for("Cannot print this file");
+        wait_for_over_picture(complaint);
         screenshot("viewer_print_refused");
         press("Esc");
         expect_pixels(picture);
         press("Esc");
-        EXPECT_THAT(paper.output(), testing::IsEmpty());
-        paper.fail();
+        EXPECT_THAT(paper.output(), testing::IsEmpty()) << complaint;
     }
 }
 

@@ -95,4 +95,20 @@ TEST_F(viewer_names, that_lead_to_no_picture_are_reported) {
     }
 }
 
+TEST_F(viewer_names, are_not_taken_from_a_text_screen_that_a_graphics_program_has_covered) {
+    boot_and_install();
+    view("CAT");
+    expect_pixels(cat);
+    press("Esc");
+    set_video_mode(0x12);
+    press("Alt-V");
+    wait_for_over_picture("No PCX file is marked on the screen");
+    press("Esc");
+    press("Alt-Q");
+    wait_for_over_picture("Grab screen image");
+    for (const std::string& row : text_over_picture())
+        EXPECT_EQ(row.find("View Picture"), std::string::npos);
+    press("Esc");
+}
+
 } // namespace

@@ -92,6 +92,13 @@ TEST_P(overlay_by, is_anchored_at_its_lower_right_cell) {
     expect_blocks({78, 59}, 7);
 }
 
+TEST_P(overlay_by, loses_only_the_cells_beyond_the_left_edge) {
+    view_blocks_at({0, 0}, [](records::mode_options& layout) {
+        layout.text_display.options = {text_placement::absolute, text_placement::lower, text_placement::right};
+    });
+    expect_pixels(background.overlaid(image(8, 8, standard_colour(7)), 0, 0));
+}
+
 RUN_ON_ADAPTORS(overlay_by, writer::bios, writer::fast_text);
 
 using overlay = viewer_scenario;
