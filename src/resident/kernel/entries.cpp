@@ -84,7 +84,9 @@ void act_on(hot_key_function function) {
     if (what == records::request::release_ems)
         release_ems_page();
     else if (what == records::request::run_pending_action)
-        run_pending_action();
+        run_requested_action();
 }
+
+[[gnu::used]] void on_program_end() { drop_pending_action(); }
 
 } // namespace resident

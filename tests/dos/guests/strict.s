@@ -1,6 +1,7 @@
 # Makes DOSBox's DOS as strict as a real one.
 # - The InDOS flag is up during a call, to say that DOS must not be entered again. Calls that do so are counted.
-# - While a console read waits, DOS calls INT 28h, in which resident programs may use the file functions after all.
+# - The console functions, 01h to 0Ch, ask the BIOS for keys and work apart from the file functions, which resident
+#   programs may use inside them after all. While one of them waits for a key, DOS says so by calling INT 28h.
 # - Drive A can be not ready. DOS then asks the critical-error handler, INT 24h, what to do.
     .include "guest.inc"
     begin install
@@ -10,7 +11,7 @@ reentries:      .word 0
 critical_errors: .word 0
 drive_ready:    .byte 1
 
-idling:         .byte 0
+in_console:     .byte 0         # the call in progress is a console function
 pending_scan_code: .byte 0
 old_dos:        .long 0
 in_dos:         .long 0         # the flag's address; the critical-error flag is the byte before it
@@ -32,10 +33,9 @@ on_dos:
     callw count_reentry
     on_function pass_on, 0x00, 0x31, 0x4b, 0x4c                     # these start and end programs
     change_flag incb
+    cmpb $last_console_function, %ah
+    jbe console_call
     sti
-    on_function read_echoed, 0x01
-    on_function read_silently, 0x07, 0x08
-    on_function read_line, 0x0a
 try_call:
     cmpb $0, %cs:drive_ready
     jne 1f
@@ -56,7 +56,7 @@ count_reentry:
     movb (%bx), %bl
     cmpb $last_console_function, %ah
     jbe 1f
-    subb %cs:idling, %bl
+    subb %cs:in_console, %bl
 1:  cmpb $0, %bl
     jle 2f
     incw %cs:reentries
@@ -66,14 +66,44 @@ count_reentry:
 
 # ---- The console
 
-read_echoed:
-    callw read_character
-    callw echo
+# Which stack a call works on is settled before interrupts are allowed again, and for as long as DOS is entered.
+console_call:
+    incb %cs:in_console
+    sti
+    callw serve_console
+    cli
+    pushfw
+    decb %cs:in_console
+    popfw
     jmp leave_dos
 
-read_silently:
+serve_console:
+    on_function read_echoed, 0x01
+    on_function direct_console, 0x06
+    on_function read_character, 0x07, 0x08
+    on_function read_line, 0x0a
+    on_function input_status, 0x0b
+    call_handler old_dos
+    retw
+
+read_echoed:
     callw read_character
-    jmp leave_dos
+    jmp echo
+
+# DL = FFh asks for a character without waiting: ZF = 1 when there is none.
+    no_wait = 0xff
+direct_console:
+    cmpb $no_wait, %dl
+    je poll_character
+    call_handler old_dos
+    retw
+
+input_status:
+    movb $0, %al
+    callw character_waits
+    jz 1f
+    movb $0xff, %al
+1:  retw
 
 # DS:DX holds the line's room, then its length, then its characters.
     enter_key = 13
@@ -94,7 +124,27 @@ read_line:
 2:  movb %bl, 1(%si)
     callw echo
     popaw
-    jmp leave_dos
+    retw
+
+# Like read_character, but sets the zero flag at once when no key waits.
+poll_character:
+    callw character_waits
+    jnz 1f
+    movb $0, %al
+    retw
+1:  callw read_character
+    testw %sp, %sp                  # clears the zero flag
+    retw
+
+# Clears the zero flag when a character waits.
+character_waits:
+    cmpb $0, %cs:pending_scan_code
+    jne 1f
+    pushw %ax
+    movb $0x01, %ah
+    int $0x16
+    popw %ax
+1:  retw
 
 # Gives the next character in AL. A key without one comes as 0, then its scan code.
 read_character:
@@ -104,9 +154,7 @@ read_character:
     xchgb %al, %cs:pending_scan_code
     testb %al, %al
     jnz 2f
-1:  incb %cs:idling
-    int $0x28
-    decb %cs:idling
+1:  int $0x28
     movb $0x01, %ah
     int $0x16
     jz 1b
