@@ -27,7 +27,8 @@ void message_box(box_style style, const char* first_line, const char* second_lin
 /// Whether the settings allow message and help boxes.
 bool boxes_enabled();
 
-/// Asks for Esc in the last row but one of a box, and waits for that key.
+/// Asks for Esc in the last row but one of a box, and waits for that key. Keys typed before the box came up are the
+/// caller's to drop, before it draws the box.
 void ask_for_escape(const box& area);
 
 /// A message box over a saved screen, which is put back afterwards.

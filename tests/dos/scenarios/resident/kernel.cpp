@@ -264,4 +264,24 @@ TEST_F(kernel, a_console_read_through_a_handle_keeps_actions_waiting_and_drops_t
     EXPECT_EQ(dos.reentries(), 0);
 }
 
+TEST_F(kernel, auto_view_passes_over_a_name_as_it_is_typed_and_shows_it_once_whole) {
+    put("TULIP.PCX", to_pcx(cat, {"-planes=4"}));
+    boot_and_install({}, with_auto_view(poll_method::keyboard));
+    run("CLS");
+    for (const char key : std::string_view("ECHO Picture: TULI")) {
+        type({&key, 1});
+        wait_ticks(3); // a person's pace, at which the watch scans between any two keys
+        ASSERT_EQ(video_mode(), 3);
+        ASSERT_FALSE(shows("Cannot find")) << "after " << key;
+    }
+    press("P");
+    wait_for_graphics();
+    press("Esc");
+    wait_for("C:\\>ECHO Picture: TULIP");
+    press("Enter");
+    wait_for_exit();
+    wait_ticks(5);
+    EXPECT_EQ(video_mode(), 3) << "the same name again";
+}
+
 } // namespace
