@@ -23,9 +23,9 @@ constexpr unsigned enhanced_request = 0x1000;
 
 constexpr unsigned action_of(hot_key_function function) { return unsigned(function) & 0x0F; }
 
-/// Scans take no notice of Hercules graphics: looking for them takes too long.
+/// Hercules graphics leave the BIOS in its text mode, and their pixels would pass for text.
 void scan_text_screen(void (*scan)()) {
-    read_screen_state(reported_screen_mode());
+    read_screen_state(current_screen_mode());
     if (screen.is_text())
         block.watch_countdown = Data.watch_options.rate;
     scan();

@@ -284,4 +284,31 @@ TEST_F(kernel, auto_view_passes_over_a_name_as_it_is_typed_and_shows_it_once_who
     EXPECT_EQ(video_mode(), 3) << "the same name again";
 }
 
+TEST_F(kernel, the_watch_leaves_hercules_graphics_alone) {
+    constexpr std::uint8_t timing[] = {0x35, 0x2D, 0x2E, 0x07, 0x5B, 0x02, 0x57, 0x57, 0x02, 0x03};
+    boot({.adaptor = adaptor::hercules});
+    // A watch that is paced would program the card's controller between the rig's two steps for each register.
+    install([](auto& settings) {
+        settings.general_options.clear(option::watch);
+        with_hot_key(pc::scan_code::w, pc::shift_key::alt, hot_key_function::watch)(settings);
+    });
+    start("KEYS");
+    settle();
+    guest().write_port(0x3BF, 0x01);
+    for (std::uint8_t index = 0; index < std::size(timing); ++index) {
+        guest().write_port(0x3B4, index);
+        guest().write_port(0x3B5, timing[index]);
+    }
+    guest().write_port(0x3B8, 0x0A);
+    const address bitmap = linear(0xB000);
+    bytes pixels(2000, 0);
+    for (std::size_t i = 0; i < pixels.size(); i += 2)
+        pixels[i] = "Picture: CAT "[i / 2 % 13];
+    guest().write(bitmap, pixels);
+
+    press("Alt-W");
+    wait_ticks(5);
+    EXPECT_EQ(guest().read(bitmap, pixels.size()), pixels);
+}
+
 } // namespace
