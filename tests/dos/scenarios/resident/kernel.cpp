@@ -213,7 +213,12 @@ TEST_P(waiting_for_a_key, a_program_has_every_action_come_up_over_it_and_is_unha
 
     press("Alt-Q");
     wait_for(menu_item);
+    press("h");
+    wait_for("Press ESC key to continue...");
+    press("Esc", "f");
+    wait_for("►");
     press("Esc");
+    wait_for_absence(menu_item);
     press("Alt-G");
     wait_for("Screen grabbed to file");
     press("Esc");
