@@ -35,10 +35,11 @@ box place_box(box_style style, int width) {
 
 void show(box_style style, const char* first_line, const char* second_line) {
     const bool waits = !style.options.has(box_option::no_wait);
+    const bool asks_for_escape = waits && !boxes_unasked_for;
     const int longest = std::max(std::strlen(first_line), second_line ? std::strlen(second_line) : 0);
     box area = place_box(style, std::max<int>(style.width, longest + 2 * margin));
-    area.height = (second_line ? 2 : 1) + 2 * margin + (waits ? prompt_rows : 0);
-    if (waits)
+    area.height = (second_line ? 2 : 1) + 2 * margin + (asks_for_escape ? prompt_rows : 0);
+    if (asks_for_escape)
         pc::flush_keyboard();
 
     pen.attribute =
@@ -51,8 +52,10 @@ void show(box_style style, const char* first_line, const char* second_line) {
         write_string(second_line);
     }
     draw_bright_frame(area);
-    if (waits)
+    if (asks_for_escape)
         ask_for_escape(area);
+    else if (waits)
+        wait_until_key();
 }
 
 } // namespace

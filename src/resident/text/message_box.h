@@ -20,6 +20,10 @@ struct box_style {
     pc::cell_position corner{};
 };
 
+/// While this is set, a box that would wait for Esc waits for any key instead, and leaves that key to the program:
+/// the user typed it for the program, and did not ask for the box.
+inline constinit bool boxes_unasked_for = false;
+
 /// Shows one or two lines. The box stays until the caller restores the screen.
 /// With the warning messages switched off nothing is shown and nothing waits.
 void message_box(box_style style, const char* first_line, const char* second_line = nullptr);

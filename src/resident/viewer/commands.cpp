@@ -15,6 +15,7 @@
 #include "resident/viewer/viewer.h"
 #include "resident/watch/screen_words.h"
 #include "resident/watch/watch.h"
+#include "runtime/scope.h"
 
 #include <algorithm>
 
@@ -171,7 +172,10 @@ runtime::fixed_text<32> limits_of(const picture_facts& picture) {
 
 void view_picture() { view_from_first_source({}); }
 
-void view_picture_passively() { view_from_first_source(view_option::passive); }
+void view_picture_passively() {
+    const runtime::scoped_value unasked(boxes_unasked_for, true);
+    view_from_first_source(view_option::passive);
+}
 
 void view_named_file() { view_command(name_form::to_look_up, {}); }
 

@@ -289,6 +289,18 @@ TEST_F(kernel, auto_view_passes_over_a_name_as_it_is_typed_and_shows_it_once_who
     EXPECT_EQ(video_mode(), 3) << "the same name again";
 }
 
+TEST_F(kernel, an_auto_view_that_fails_leaves_the_next_key_to_the_program) {
+    put("BAD.PCX", "");
+    boot_and_install({}, with_auto_view(poll_method::keyboard));
+    run("CLS");
+    type("ECHO Picture: BAD");
+    wait_for("Error reading PCX header");
+    EXPECT_FALSE(shows("Press ESC"));
+    type("S");
+    wait_for("C:\\>ECHO Picture: BADS");
+    EXPECT_FALSE(shows("Error reading"));
+}
+
 TEST_F(kernel, the_watch_leaves_hercules_graphics_alone) {
     constexpr std::uint8_t timing[] = {0x35, 0x2D, 0x2E, 0x07, 0x5B, 0x02, 0x57, 0x57, 0x02, 0x03};
     boot({.adaptor = adaptor::hercules});
