@@ -34,18 +34,21 @@ struct {
     std::uint16_t deferred_over = 0;
 } activation;
 
-bool dos_is_busy(dos_state dos) {
+bool dos_is_busy(dos_state dos, bool on_tick) {
     const pc::far_pointer critical_error_flag = block.indos + (Data.system_version.major < 3 ? 1 : -1);
     if (pc::peek8(critical_error_flag) != 0)
         return true;
     const unsigned calls_in_progress = pc::peek8(block.indos);
     if (dos == dos_state::idle)
         return calls_in_progress > 1;
-    // Inside its console functions DOS stands as it does when it says that it is idle. An emulated DOS counts none of
-    // its calls, so the one that passed our handler tells.
     if (!block.busy_flags.has(busy_flag::dos_call))
         return calls_in_progress > 0;
-    return block.call_function > last_console_function || calls_in_progress > 1;
+    if (block.call_function > last_console_function)
+        return true;
+    // When a console function asks for a key, DOS stands as it does when it says that it is idle. A tick may come
+    // anywhere in the function, also amid a call of a device or of the video BIOS. An emulated DOS counts none of its
+    // calls, and lets them be interrupted.
+    return calls_in_progress > (on_tick ? 0 : 1);
 }
 
 /// The PSP of the program that runs, read where DOS keeps it, since DOS may not be asked now. 0 under DOS 2, which
@@ -92,7 +95,7 @@ action action_for(pending_action code) {
 
 bool make_way_for_action(dos_state dos) {
     const unsigned in_service = pc::interrupts_in_service();
-    if (dos_is_busy(dos) || (in_service & ~pc::timer_interrupt))
+    if (dos_is_busy(dos, in_service != 0) || (in_service & ~pc::timer_interrupt))
         return false;
     if (in_service) {
         // A tick can come anywhere, also while a program uses the disk without DOS.
