@@ -52,8 +52,7 @@ bool is_wanted(hook which) {
     switch (which.interrupt) {
     case print_screen_hook.interrupt: return sources.has(hot_key_source::print_screen);
     case keyboard_hook.interrupt: return sources.has(hot_key_source::keyboard) || pacing.has(poll_method::keyboard);
-    case timer_hook.interrupt: return pacing.has(poll_method::timer);
-    default: return true;
+    default: return true; // the clock also gives a waiting action its chance
     }
 }
 

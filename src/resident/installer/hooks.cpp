@@ -52,8 +52,8 @@ void hook_as_configured() {
         hook_vector(records::print_screen_hook);
     if (block.hot_key_method.has(hot_key_source::keyboard) || polling.has(poll_method::keyboard))
         hook_vector(records::keyboard_hook);
-    if (polling.has(poll_method::timer))
-        hook_vector(records::timer_hook);
+    // The clock also gives a waiting action its chance.
+    hook_vector(records::timer_hook);
     hook_vector(records::dos_hook);
 }
 

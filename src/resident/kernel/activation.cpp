@@ -9,8 +9,11 @@
 #include "resident/kernel/borrowed_dos.h"
 #include "resident/screen/saved_mouse.h"
 #include "resident/screen/screen_state.h"
+#include "resident/text/sounds.h"
 #include "resident/watch/watch.h"
 #include "runtime/scope.h"
+
+#include <utility>
 
 namespace resident {
 namespace {
@@ -26,18 +29,33 @@ struct {
 
     /// What a pending `view_marked` stands for: the hot key and the watch share that code.
     action deferred_view = view_picture;
+
+    /// The program over which the waiting action was asked for, and over which alone it may come up.
+    std::uint16_t deferred_over = 0;
 } activation;
 
-bool dos_is_busy(dos_state dos) {
+bool dos_is_busy(dos_state dos, bool on_tick) {
     const pc::far_pointer critical_error_flag = block.indos + (Data.system_version.major < 3 ? 1 : -1);
     if (pc::peek8(critical_error_flag) != 0)
         return true;
     const unsigned calls_in_progress = pc::peek8(block.indos);
     if (dos == dos_state::idle)
         return calls_in_progress > 1;
-    // An emulated DOS neither counts its calls nor ever says that it is idle, but its console reads are safe.
-    return calls_in_progress > 0 ||
-           (block.busy_flags.has(busy_flag::dos_call) && block.call_function > last_console_function);
+    if (!block.busy_flags.has(busy_flag::dos_call))
+        return calls_in_progress > 0;
+    if (block.call_function > last_console_function)
+        return true;
+    // When a console function asks for a key, DOS stands as it does when it says that it is idle. A tick may come
+    // anywhere in the function, also amid a call of a device or of the video BIOS. An emulated DOS counts none of its
+    // calls, and lets them be interrupted.
+    return calls_in_progress > (on_tick ? 0 : 1);
+}
+
+/// The PSP of the program that runs, read where DOS keeps it, since DOS may not be asked now. 0 under DOS 2, which
+/// keeps it elsewhere.
+std::uint16_t running_program() {
+    constexpr int current_psp_after_indos = 0x0F;
+    return Data.system_version.major < 3 ? 0 : pc::peek16(block.indos + current_psp_after_indos);
 }
 
 void run(action work) {
@@ -77,7 +95,7 @@ action action_for(pending_action code) {
 
 bool make_way_for_action(dos_state dos) {
     const unsigned in_service = pc::interrupts_in_service();
-    if (dos_is_busy(dos) || (in_service & ~pc::timer_interrupt))
+    if (dos_is_busy(dos, in_service != 0) || (in_service & ~pc::timer_interrupt))
         return false;
     if (in_service) {
         // A tick can come anywhere, also while a program uses the disk without DOS.
@@ -97,6 +115,7 @@ void activate_or_defer(action work, pending_action code) {
     } else if (code != pending_action::none) {
         block.pending = true;
         block.pending_action = code;
+        activation.deferred_over = running_program();
         if (code == pending_action::view_marked)
             activation.deferred_view = work;
     }
@@ -107,8 +126,23 @@ void run_pending_action() {
     if (!block.pending)
         return;
     block.pending = false;
-    if (const action work = action_for(block.pending_action))
+    // Another program's screen may be on display by now, or the next program may be using that PSP.
+    const std::uint16_t deferred_over = std::exchange(activation.deferred_over, 0);
+    if (deferred_over != 0 && deferred_over != running_program())
+        play_sound(sound::error);
+    else if (const action work = action_for(block.pending_action))
         run(work);
+}
+
+void run_requested_action() {
+    activation.deferred_over = 0;
+    run_pending_action();
+}
+
+void drop_pending_action() {
+    block.pending = false;
+    activation.deferred_over = 0;
+    play_sound(sound::error);
 }
 
 void start_auto_view() {

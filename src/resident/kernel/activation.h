@@ -17,7 +17,14 @@ bool make_way_for_action(dos_state dos);
 /// Runs the action now if that is safe. Otherwise it waits as `code`, in place of any that waited; `none` cannot wait.
 void activate_or_defer(action work, records::pending_action code);
 
+/// Runs the waiting action, unless the program over which it was asked for has ended since.
 void run_pending_action();
+
+/// Runs the action that LVMAIN has left waiting.
+void run_requested_action();
+
+/// The program over which the waiting action was asked for has ended.
+void drop_pending_action();
 
 /// Shows the first marked name in a passive viewer, now or as soon as that is safe.
 void start_auto_view();

@@ -23,11 +23,14 @@ constexpr unsigned enhanced_request = 0x1000;
 
 constexpr unsigned action_of(hot_key_function function) { return unsigned(function) & 0x0F; }
 
-/// Scans take no notice of Hercules graphics: looking for them takes too long.
+/// Hercules graphics leave the BIOS in its text mode, and their pixels would pass for text. Telling them from text may
+/// take a frame, so they wait for the countdown as text does.
 void scan_text_screen(void (*scan)()) {
-    read_screen_state(reported_screen_mode());
-    if (screen.is_text())
+    const std::uint8_t reported = reported_screen_mode();
+    const bool text_for_the_bios = pc::is_text_mode(reported);
+    if (text_for_the_bios)
         block.watch_countdown = Data.watch_options.rate;
+    read_screen_state(text_for_the_bios ? current_screen_mode() : reported);
     scan();
 }
 
@@ -84,7 +87,9 @@ void act_on(hot_key_function function) {
     if (what == records::request::release_ems)
         release_ems_page();
     else if (what == records::request::run_pending_action)
-        run_pending_action();
+        run_requested_action();
 }
+
+[[gnu::used]] void on_program_end() { drop_pending_action(); }
 
 } // namespace resident

@@ -209,16 +209,21 @@ read_request:
 
 # ---- INT 1Ch: the timer tick
 
+# A waiting action has its chance at every tick, whatever paces the watch.
 handler timer_hook
-    unless_active timer_record, 1f
-    if_in_action 1f
+    unless_active timer_record, 2f
+    if_in_action 2f
     testb $by_timer, %cs:watch_method
-    jz 1f
-    call_previous timer_record
+    jnz 1f
+    cmpb $0, %cs:pending
+    je 2f
+1:  call_previous timer_record
     serve_pending_action
+    testb $by_timer, %cs:watch_method
+    jz 3f
     watch_poll
-    iretw
-1:  pass_on timer_record
+3:  iretw
+2:  pass_on timer_record
 
 # ---- INT 21h: DOS
 
@@ -238,13 +243,13 @@ handler timer_hook
 handler int21_hook
     cmpb $keep_resident, %ah
     ja 2f
-    je dos_passes
+    je program_ends
     cmpw $private_call_function, %ax
     je set_date
     cmpb $create_psp, %ah
     je dos_passes
     cmpb $terminate, %ah
-    je dos_passes
+    je program_ends
 
 marked_call:
     unless_active dos_record, dos_passes
@@ -267,6 +272,11 @@ marked_call:
     je dos_passes
     cmpb $exit, %ah
     jne marked_call
+# An action that waits to come up over this program must not come up over the next one.
+program_ends:
+    cmpb $0, %cs:pending
+    je dos_passes
+    run on_program_end
 dos_passes:
     pass_on dos_record
 

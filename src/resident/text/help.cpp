@@ -3,6 +3,7 @@
 
 #include "resident/text/help.h"
 
+#include "pc/keyboard.h"
 #include "records/settings.h"
 #include "resident/program_files.h"
 #include "resident/text/drawing.h"
@@ -52,6 +53,7 @@ void draw_text(file_reader& file, box& area) {
 }
 
 void show_entry(file_reader& file) {
+    pc::flush_keyboard();
     box area = read_header(file);
     pen.attribute = Data.color_scheme.help.text;
     draw_text(file, area);

@@ -37,9 +37,12 @@ box place_box(box_style style, int width) {
 
 void show(box_style style, const char* first_line, const char* second_line) {
     const bool waits = !style.options.has(box_option::no_wait);
+    const bool asks_for_escape = waits && !boxes_unasked_for;
     const int longest = std::max(std::strlen(first_line), second_line ? std::strlen(second_line) : 0);
     box area = place_box(style, std::max<int>(style.width, longest + 2 * margin));
-    area.height = (second_line ? 2 : 1) + 2 * margin + (waits ? prompt_rows : 0);
+    area.height = (second_line ? 2 : 1) + 2 * margin + (asks_for_escape ? prompt_rows : 0);
+    if (asks_for_escape)
+        pc::flush_keyboard();
 
     pen.attribute =
         style.options.has(box_option::error) ? Data.color_scheme.errors.text : Data.color_scheme.messages.text;
@@ -48,8 +51,10 @@ void show(box_style style, const char* first_line, const char* second_line) {
     if (second_line)
         write_line(area, second_line);
     draw_bright_frame(area);
-    if (waits)
+    if (asks_for_escape)
         ask_for_escape(area);
+    else if (waits)
+        wait_until_key();
 }
 
 } // namespace
@@ -69,12 +74,8 @@ bool boxes_enabled() { return Data.general_options.has(records::option::warnings
 void ask_for_escape(const box& area) {
     pen.place = {std::uint8_t(area.corner.column + margin), std::uint8_t(area.corner.row + area.height - 1 - margin)};
     write_string("Press ESC key to continue...");
-    for (;;) {
-        pc::flush_keyboard();
-        if (next_key().is_escape())
-            return;
+    while (!next_key().is_escape())
         play_sound(sound::click);
-    }
 }
 
 void report(box_style style, const char* message, const char* name) {

@@ -20,6 +20,10 @@ struct box_style {
     pc::cell_position corner{};
 };
 
+/// While this is set, a box that would wait for Esc waits for any key instead, and leaves that key to the program:
+/// the user typed it for the program, and did not ask for the box.
+inline constinit bool boxes_unasked_for = false;
+
 /// Shows one or two lines. The box stays until the caller restores the screen.
 /// With the warning messages switched off nothing is shown and nothing waits.
 void message_box(box_style style, const char* first_line, const char* second_line = nullptr);
@@ -27,7 +31,8 @@ void message_box(box_style style, const char* first_line, const char* second_lin
 /// Whether the settings allow message and help boxes.
 bool boxes_enabled();
 
-/// Asks for Esc in the last row but one of a box, and waits for that key.
+/// Asks for Esc in the last row but one of a box, and waits for that key. Keys typed before the box came up are the
+/// caller's to drop, before it draws the box.
 void ask_for_escape(const box& area);
 
 /// A message box over a saved screen, which is put back afterwards.

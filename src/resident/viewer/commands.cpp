@@ -16,6 +16,7 @@
 #include "resident/viewer/viewer.h"
 #include "resident/watch/screen_words.h"
 #include "resident/watch/watch.h"
+#include "runtime/scope.h"
 
 #include <algorithm>
 
@@ -49,12 +50,12 @@ constinit runtime::path work_name;
     return true;
 }
 
-/// Fills `work_name`. Reports a failure itself.
-file_kind find_file(name_form name) {
+/// Fills `work_name`. Reports a failure itself, unless the watch found the name: that may be half typed yet.
+file_kind find_file(name_form name, view_options options = {}) {
     work_name.assign(Data.view_file.c_str());
     const file_kind kind =
         name == name_form::complete ? classify_picture_name(work_name) : find_picture_file(Data.view_file, work_name);
-    if (!kind)
+    if (!kind && !options.has(view_option::passive))
         report_file_error("Cannot find PCX file", Data.view_file.c_str());
     return kind;
 }
@@ -111,7 +112,7 @@ bool view_text_screen(view_options options) {
 
 /// A list of names is only begun here, and makes the command a sequence.
 bool view_file(name_form name, list_file_walk& list, view_options& options) {
-    const file_kind kind = find_file(name);
+    const file_kind kind = find_file(name, options);
     if (!kind)
         return false;
     if (kind == suffix_kind::picture)
@@ -156,7 +157,8 @@ void view_from_first_source(view_options options) {
         return view_command(name_form::to_look_up, as_sequence);
     if (!marked && screen.is_text() && take_word_at(screen.cursor))
         return view_command(name_form::to_look_up, options);
-    report_nothing_marked();
+    if (!options.has(view_option::passive))
+        report_nothing_marked();
     forget_request();
 }
 
@@ -176,7 +178,10 @@ runtime::fixed_text<32> limits_of(const picture_facts& picture) {
 
 void view_picture() { view_from_first_source({}); }
 
-void view_picture_passively() { view_from_first_source(view_option::passive); }
+void view_picture_passively() {
+    const runtime::scoped_value unasked(boxes_unasked_for, true);
+    view_from_first_source(view_option::passive);
+}
 
 void view_named_file() { view_command(name_form::to_look_up, {}); }
 

@@ -1,6 +1,7 @@
 # Makes DOSBox's DOS as strict as a real one.
 # - The InDOS flag is up during a call, to say that DOS must not be entered again. Calls that do so are counted.
-# - While a console read waits, DOS calls INT 28h, in which resident programs may use the file functions after all.
+# - The console functions, 01h to 0Ch, ask the BIOS for keys and work apart from the file functions, which resident
+#   programs may use inside them after all. While one of them waits for a key, DOS says so by calling INT 28h.
 # - Drive A can be not ready. DOS then asks the critical-error handler, INT 24h, what to do.
 # - The user can answer Abort to that question, and a Ctrl-Break that the BIOS has noted ends the program that waits
 #   for a key.
@@ -11,15 +12,11 @@
 reentries:      .word 0
 critical_errors: .word 0
 drive_ready:    .byte 1
-# ---- Aborts and breaks: shared
-user_answer:    .byte 3         # Fail
+user_answer:    .byte 3         # to the critical-error question: Fail
 breaks:         .word 0         # Ctrl-Breaks acted on
-# ---- end of aborts and breaks
-# -- The critical error that drive A raises while it is not ready: FreeDOS raises a general failure for an empty drive.
-drive_a_error:  .byte 2
-# --
+drive_a_error:  .byte 2         # what a drive A that is not ready raises; FreeDOS raises 12, general failure, if empty
 
-idling:         .byte 0
+in_console:     .byte 0         # the call in progress is a console function
 pending_scan_code: .byte 0
 old_dos:        .long 0
 in_dos:         .long 0         # the flag's address; the critical-error flag is the byte before it
@@ -41,10 +38,9 @@ on_dos:
     callw count_reentry
     on_function pass_on, 0x00, 0x31, 0x4b, 0x4c                     # these start and end programs
     change_flag incb
+    cmpb $last_console_function, %ah
+    jbe console_call
     sti
-    on_function read_echoed, 0x01
-    on_function read_silently, 0x07, 0x08
-    on_function read_line, 0x0a
 try_call:
     cmpb $0, %cs:drive_ready
     jne 1f
@@ -65,7 +61,7 @@ count_reentry:
     movb (%bx), %bl
     cmpb $last_console_function, %ah
     jbe 1f
-    subb %cs:idling, %bl
+    subb %cs:in_console, %bl
 1:  cmpb $0, %bl
     jle 2f
     incw %cs:reentries
@@ -75,14 +71,44 @@ count_reentry:
 
 # ---- The console
 
-read_echoed:
-    callw read_character
-    callw echo
+# Which stack a call works on is settled before interrupts are allowed again, and for as long as DOS is entered.
+console_call:
+    incb %cs:in_console
+    sti
+    callw serve_console
+    cli
+    pushfw
+    decb %cs:in_console
+    popfw
     jmp leave_dos
 
-read_silently:
+serve_console:
+    on_function read_echoed, 0x01
+    on_function direct_console, 0x06
+    on_function read_character, 0x07, 0x08
+    on_function read_line, 0x0a
+    on_function input_status, 0x0b
+    call_handler old_dos
+    retw
+
+read_echoed:
     callw read_character
-    jmp leave_dos
+    jmp echo
+
+# DL = FFh asks for a character without waiting: ZF = 1 when there is none.
+    no_wait = 0xff
+direct_console:
+    cmpb $no_wait, %dl
+    je poll_character
+    call_handler old_dos
+    retw
+
+input_status:
+    movb $0, %al
+    callw character_waits
+    jz 1f
+    movb $0xff, %al
+1:  retw
 
 # DS:DX holds the line's room, then its length, then its characters.
     enter_key = 13
@@ -103,7 +129,27 @@ read_line:
 2:  movb %bl, 1(%si)
     callw echo
     popaw
-    jmp leave_dos
+    retw
+
+# Like read_character, but sets the zero flag at once when no key waits.
+poll_character:
+    callw character_waits
+    jnz 1f
+    movb $0, %al
+    retw
+1:  callw read_character
+    testw %sp, %sp                  # clears the zero flag
+    retw
+
+# Clears the zero flag when a character waits.
+character_waits:
+    cmpb $0, %cs:pending_scan_code
+    jne 1f
+    pushw %ax
+    movb $0x01, %ah
+    int $0x16
+    popw %ax
+1:  retw
 
 # Gives the next character in AL. A key without one comes as 0, then its scan code.
 read_character:
@@ -114,9 +160,7 @@ read_character:
     testb %al, %al
     jnz 2f
 1:  callw act_on_break
-    incb %cs:idling
     int $0x28
-    decb %cs:idling
     movb $0x01, %ah
     int $0x16
     jz 1b

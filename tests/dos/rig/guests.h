@@ -33,9 +33,10 @@ private:
     address variables_;
 };
 
-/// A DOS that sets InDOS, calls INT 28h while functions 01h, 07h, 08h and 0Ah wait for a key, and raises INT 24h.
-/// While they wait it also acts on a Ctrl-Break that the BIOS has noted, which ends a program without a handler of
-/// its own. DOSBox's own prompt does not go through it; `KEYS D` does.
+/// A DOS that sets InDOS in every call, asks the BIOS for keys in its console functions (01h to 0Ch), calls INT 28h
+/// only while functions 01h, 07h, 08h and 0Ah wait for a key, and raises INT 24h. While they wait it also acts on a
+/// Ctrl-Break that the BIOS has noted, which ends a program without a handler of its own. A console read through a
+/// handle (3Fh) is DOSBox's own, with InDOS set. DOSBox's own prompt does not go through it; `KEYS D` does.
 class strict_dos {
 public:
     explicit strict_dos(machine& pc) : guest_(pc.guest()), variables_(load_guest(pc, "STRICT")) {}

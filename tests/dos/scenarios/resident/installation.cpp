@@ -143,7 +143,7 @@ TEST_F(installation, finds_its_settings_beside_the_program_and_keeps_what_they_a
     EXPECT_THAT(screen().line_with("Config file loaded: "), HasSubstr("\\LUMIVANT.CFG"));
     EXPECT_EQ(free_ems_pages(), before.free_ems_pages - 1);
     EXPECT_EQ(vectors()[0x05], before.vectors[0x05]);
-    EXPECT_EQ(vectors()[0x1C], before.vectors[0x1C]);
+    EXPECT_NE(vectors()[0x1C], before.vectors[0x1C]) << "the clock gives a waiting action its chance";
     const std::size_t usual = memory_of("LVTSR");
 
     // Without EMS the code for pictures in EMS leaves too, and then the graphics text when the settings let it.
@@ -164,7 +164,6 @@ TEST_F(installation, finds_its_settings_beside_the_program_and_keeps_what_they_a
     });
     EXPECT_GE(memory_of("LVTSR"), usual + 8288);
     EXPECT_NE(vectors()[0x05], before.vectors[0x05]);
-    EXPECT_NE(vectors()[0x1C], before.vectors[0x1C]);
 }
 
 } // namespace

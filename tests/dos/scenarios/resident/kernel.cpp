@@ -122,11 +122,14 @@ TEST_F(kernel, inside_dos_the_inspector_is_dropped_and_a_failing_drive_is_silent
     install(with_hot_key(pc::scan_code::s, pc::shift_key::alt, hot_key_function::point_and_shoot));
     dos.set_drive_a_ready(false);
     run("ECHO Picture: A:CAT");
-    start("KEYS D");
+    start("LINE");
     press("Alt-S");
     wait_ticks(5);
     EXPECT_FALSE(shows("Col "));
+    type("x\n");
+    wait_for_exit();
 
+    start("KEYS D");
     press("Alt-V");
     wait_for("Cannot find PCX file");
     EXPECT_GT(dos.critical_errors(), 0);
@@ -204,6 +207,148 @@ TEST_F(kernel, print_screen_prints_graphics_under_a_program_and_under_the_viewer
     start("KEYS");
     set_video_mode(0x06);
     print_a_page();
+}
+
+/// A way in which a program waits for a key, as INTACT takes it on its command line.
+struct key_wait {
+    std::string name;
+    char mode;
+    std::string printed; ///< for "a"
+    bool reads_a_line = false;
+};
+
+class waiting_for_a_key : public kernel, public testing::WithParamInterface<key_wait> {
+protected:
+    void type_the_key() {
+        press("a");
+        if (GetParam().reads_a_line)
+            press("Enter");
+    }
+};
+
+TEST_P(waiting_for_a_key, a_program_has_every_action_come_up_over_it_and_is_unharmed) {
+    boot();
+    strict_dos dos(*this);
+    install(with_auto_view(poll_method::timer));
+    run("CLS");
+    start(std::string("INTACT ") + GetParam().mode);
+    settle();
+
+    press("Alt-Q");
+    wait_for(menu_item);
+    press("h");
+    wait_for("Press ESC key to continue...");
+    press("Esc", "f");
+    wait_for("►");
+    press("Esc");
+    wait_for_absence(menu_item);
+    press("Alt-G");
+    wait_for("Screen grabbed to file");
+    press("Esc");
+    write_on_screen("see cat.pcx ");
+    wait_for_graphics();
+    press("Esc");
+    wait_for_mode(3);
+    press("Alt-V");
+    wait_for_graphics();
+    press("Esc");
+    wait_for_mode(3);
+
+    type_the_key();
+    EXPECT_EQ(wait_for_exit(), 0) << "the bits of harm";
+    EXPECT_TRUE(shows(GetParam().printed));
+    EXPECT_TRUE(exists("GRAB0001.LVT"));
+    EXPECT_EQ(dos.reentries(), 0);
+    EXPECT_FALSE(resident_block(*this).pending);
+}
+
+INSTANTIATE_TEST_SUITE_P(by, waiting_for_a_key,
+                         testing::Values(key_wait{"bios_read", 'B', "1E61"}, key_wait{"bios_status", 'P', "1E61"},
+                                         key_wait{"enhanced_status", 'E', "1E61"}, key_wait{"dos_01", '1', "0061"},
+                                         key_wait{"dos_06", '6', "0061"}, key_wait{"dos_07", '7', "0061"},
+                                         key_wait{"dos_08", 'D', "0061"}, key_wait{"dos_0a", 'L', "0061", true},
+                                         key_wait{"dos_0b", 'C', "0061"}),
+                         [](const auto& instance) { return instance.param.name; });
+
+TEST_F(kernel, a_console_read_through_a_handle_keeps_actions_waiting_and_drops_them_when_the_program_ends) {
+    boot();
+    strict_dos dos(*this);
+    install(with_auto_view(poll_method::timer));
+    run("CLS");
+    start("LINE");
+    settle();
+    write_on_screen("see cat.pcx ");
+    wait_until([&] { return resident_block(*this).pending; }, "the view to wait");
+    press("Alt-Q");
+    wait_ticks(5);
+    EXPECT_EQ(video_mode(), 3);
+    EXPECT_FALSE(shows(menu_item));
+
+    type("a\n");
+    EXPECT_EQ(wait_for_exit(), 'a');
+    wait_ticks(10);
+    EXPECT_FALSE(shows(menu_item)) << "over the next program";
+    EXPECT_FALSE(resident_block(*this).pending);
+    EXPECT_EQ(dos.reentries(), 0);
+}
+
+TEST_F(kernel, auto_view_passes_over_a_name_as_it_is_typed_and_shows_it_once_whole) {
+    put("TULIP.PCX", to_pcx(cat, {"-planes=4"}));
+    boot_and_install({}, with_auto_view(poll_method::keyboard));
+    run("CLS");
+    for (const char key : std::string_view("ECHO Picture: TULI")) {
+        type({&key, 1});
+        wait_ticks(3); // a person's pace, at which the watch scans between any two keys
+        ASSERT_EQ(video_mode(), 3);
+        ASSERT_FALSE(shows("Cannot find")) << "after " << key;
+    }
+    press("P");
+    wait_for_graphics();
+    press("Esc");
+    wait_for("C:\\>ECHO Picture: TULIP");
+    press("Enter");
+    wait_for_exit();
+    wait_ticks(5);
+    EXPECT_EQ(video_mode(), 3) << "the same name again";
+}
+
+TEST_F(kernel, an_auto_view_that_fails_leaves_the_next_key_to_the_program) {
+    put("BAD.PCX", "");
+    boot_and_install({}, with_auto_view(poll_method::keyboard));
+    run("CLS");
+    type("ECHO Picture: BAD");
+    wait_for("Error reading PCX header");
+    EXPECT_FALSE(shows("Press ESC"));
+    type("S");
+    wait_for("C:\\>ECHO Picture: BADS");
+    EXPECT_FALSE(shows("Error reading"));
+}
+
+TEST_F(kernel, the_watch_leaves_hercules_graphics_alone) {
+    constexpr std::uint8_t timing[] = {0x35, 0x2D, 0x2E, 0x07, 0x5B, 0x02, 0x57, 0x57, 0x02, 0x03};
+    boot({.adaptor = adaptor::hercules});
+    // A watch that is paced would program the card's controller between the rig's two steps for each register.
+    install([](auto& settings) {
+        settings.general_options.clear(option::watch);
+        with_hot_key(pc::scan_code::w, pc::shift_key::alt, hot_key_function::watch)(settings);
+    });
+    start("KEYS");
+    settle();
+    guest().write_port(0x3BF, 0x01);
+    for (std::uint8_t index = 0; index < std::size(timing); ++index) {
+        guest().write_port(0x3B4, index);
+        guest().write_port(0x3B5, timing[index]);
+    }
+    guest().write_port(0x3B8, 0x0A);
+    const address bitmap = linear(0xB000);
+    bytes pixels(2000, 0);
+    for (std::size_t i = 0; i < pixels.size(); i += 2)
+        pixels[i] = "Picture: CAT "[i / 2 % 13];
+    guest().write(bitmap, pixels);
+
+    press("Alt-W");
+    wait_ticks(5);
+    EXPECT_EQ(guest().read(bitmap, pixels.size()), pixels);
 }
 
 } // namespace
