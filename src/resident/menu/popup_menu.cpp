@@ -42,6 +42,7 @@ enum class condition : std::uint8_t {
     auto_view_off = 0x08,
     watch_on = 0x10,
     watch_off = 0x20,
+    printing_on = 0x40,
 };
 using enum condition;
 
@@ -51,6 +52,7 @@ runtime::flags<condition> present_conditions() {
     // What the screen watch marked on a text screen is gone once a graphics program has drawn over it.
     present.set(name_marked, screen.is_text() && first_found_trigger() != nullptr);
     present.set(text_screen, screen.is_text());
+    present.set(printing_on, !Data.resident_status.has(records::resident_feature::printing_off));
     return present;
 }
 
@@ -78,7 +80,7 @@ constexpr menu_item menu_items[] = {
     {"Key in file name", key_in_file_name, course::stays},
     {"Instant Watch", instant_watch, course::reopens, text_screen},
     {"Move Cursor", point_and_shoot, course::stays, text_screen},
-    {"Print Picture", print_marked_picture, course::closes, {text_screen, name_marked}},
+    {"Print Picture", print_marked_picture, course::closes, {text_screen, name_marked, printing_on}},
     {"Watch disable", toggle_watch, course::stays, watch_on},
     {"Watch enable", toggle_watch, course::stays, watch_off},
 };

@@ -65,7 +65,7 @@ extern "C" [[gnu::used, gnu::noinline]] void print_picture_file(const char* name
 
 void print_picture(const char* name, const extent& size) {
     if (!printing_stays())
-        return play_sound(sound::error);
+        return show_failure("Image print is switched off");
     print_picture_file(name, size);
 }
 

@@ -76,20 +76,25 @@ TEST_P(resident_menus, a_refused_removal_changes_nothing) {
 }
 
 TEST_P(resident_menus, is_removed_from_under_a_later_program_unless_that_took_over_one_of_its_own_hooks) {
-    default_settings();
+    // The pop-up hooks INT 16h, 1Ch, 21h and 28h with the default settings, but not 05h.
     const struct {
         std::string later_program;
         int interrupt;
-        bool is_removed;
-    } cases[] = {{"EXERCISE S", 0x05, true}, {"EXERCISE T", 0x1C, true}, {"EXERCISE K", 0x16, false}};
-    for (const auto& [later_program, interrupt, is_removed] : cases) {
+        const char* outcome;
+    } cases[] = {{"EXERCISE S", 0x05, "TSR removed from memory."},
+                 {"EXERCISE T", 0x1C, "has taken over interrupt 1Ch."},
+                 {"EXERCISE K", 0x16, "has taken over interrupt 16h."}};
+    default_settings();
+    for (const auto& [later_program, interrupt, outcome] : cases) {
         SCOPED_TRACE(later_program);
+        boot();
         run("LVTSR /Install");
         run(later_program);
         const vector_table before = vectors();
         open_screens();
         choose("File", "Uninstall TSR");
-        wait_for(is_removed ? "TSR removed from memory." : "has taken over interrupt 16h.");
+        wait_for(outcome);
+        const bool is_removed = interrupt == 0x05;
         if (!is_removed)
             screenshot("taken_over");
         press("Enter");

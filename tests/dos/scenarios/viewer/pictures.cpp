@@ -97,6 +97,7 @@ TEST_F(viewer, boxes_a_super_vga_picture_with_the_kit_s_text_or_else_on_a_text_s
         boot_and_install({.adaptor = mode.adaptor}, [&](records::settings_body& settings) {
             only_layout(mode)(settings);
             settings.driver_options.set(records::driver::fast_text, fast_text);
+            settings.driver_options.set(records::driver::print);
         });
         view("CAT");
         expect_pixels(picture);

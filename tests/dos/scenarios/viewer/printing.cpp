@@ -95,7 +95,11 @@ TEST_F(viewer_printing, is_refused_when_the_settings_leave_it_out) {
     });
     view("CAT");
     const image shown = pixels();
-    press("P", "PrintScreen");
+    press("P");
+    wait_for_over_picture("Image print is switched off");
+    press("Esc");
+    expect_pixels(shown);
+    press("PrintScreen");
     wait_ticks(10);
     EXPECT_EQ(difference(pixels(), shown), "");
     EXPECT_THAT(paper.output(), testing::IsEmpty());
