@@ -120,7 +120,7 @@ TEST_F(menu, keeps_the_highlight_in_a_menu_that_has_shrunk) {
     press("Alt-Q", "w", "Esc");
     run("CLS");
     press("Alt-Q");
-    ASSERT_EQ(items().size(), 10U);
+    ASSERT_EQ(items().size(), 9U);
     press("i");
     EXPECT_EQ(items().size(), 8U);
     EXPECT_EQ(highlighted(), "Move Cursor");
