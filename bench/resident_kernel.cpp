@@ -79,7 +79,10 @@ figure stack_use() {
     pc.press("Alt-Q", "f", "End", "Enter");
     print("p");
     print("PrintScreen");
-    pc.press("t", "g", "Enter", "F1");
+    // The grab's box waits for Esc.
+    pc.press("t", "g", "Enter");
+    pc.wait_ticks(5);
+    pc.press("Esc", "F1");
     pc.wait_for("not found in file");
     pc.press("Esc", "Esc", "Esc");
 

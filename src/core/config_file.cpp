@@ -83,7 +83,15 @@ bool write_contents(pc::file& file) {
 
 enum class write_result : std::uint8_t { written, not_created, not_written };
 
+/// A name that opens as a device, to which the draft must never be renamed.
+bool names_a_device(const runtime::path& name) {
+    const pc::file old_file(name.c_str(), pc::file_mode::read);
+    return !old_file && old_file.error() == pc::dos_error::access_denied;
+}
+
 write_result replace_file(const runtime::path& name) {
+    if (names_a_device(name))
+        return write_result::not_created;
     runtime::path draft;
     if (!runtime::join_path(draft, runtime::directory_of(name), draft_name))
         return write_result::not_created;

@@ -88,10 +88,11 @@ bool view_from_command_line(std::string_view specification, std::string_view lay
         collect_along_picture_path(specification, names);
     else
         collect_in("", specification, names);
-    if (has_every_name(names, specification) && names.empty())
+    const bool has_all = has_every_name(names, specification);
+    if (has_all && names.empty())
         print("No files matching '%s' found.\n", specification);
     tsr_view_images(names, layout_set);
-    return !names.empty();
+    return has_all && !names.empty();
 }
 
 } // namespace core

@@ -8,6 +8,8 @@
     unknown_media = 7
     sector_not_found = 8
     general_failure = 12
+    may_fail = 0x08
+    answer_ignore = 0
     answer_fail = 3
     failed = 1
     passed_on = 2
@@ -30,8 +32,12 @@ routine on_disk_error
     movb %dl, %cs:last_disk_error + 1
     movb %al, %cs:last_disk_error + 2
     popw %dx
+    # An ignored error passes for success, so Ignore is the answer only where DOS offers no other but Abort.
+    movb $answer_ignore, %al
+    testb $may_fail, %ah
+    jz 3f
     movb $answer_fail, %al
-    iretw
+3:  iretw
 
     .globl next_disk_error_handler, last_disk_error
 next_disk_error_handler:
