@@ -122,9 +122,10 @@ figures measure() {
             {"an INT 16h status call costs more by", hooked_status_call - bare_status_call, "instructions", 50, 25},
             {"the same in a tight loop, scans included", polling_cost(), "instructions", 50},
             {"one scan of a full screen", scan_time(), "ms", 10, 4},
-            {"resident size with EMS", size, "KB", 40},
-            {"resident size without EMS", size_without_ems(), "KB", 49},
-            {"memory that LVTSR needs while it loads", loading_size(pc) / kilobyte, "KB", 41'952 / kilobyte},
+            {"resident size with EMS", size, "KB", 64, 40},
+            {"resident size without EMS", size_without_ems(), "KB", 64, 49},
+            // The largest upper memory block of a usual FreeDOS set-up with EMS.
+            {"memory that LVTSR needs while it loads", loading_size(pc) / kilobyte, "KB", 64, 41'952 / kilobyte},
             stack_use()};
 }
 
