@@ -3,10 +3,12 @@
 #include "rig/files.h"
 #include "rig/wait.h"
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -27,7 +29,17 @@ process::~process() {
     if (id_ == 0)
         return;
     kill(id_, options_.stop_signal);
-    waitpid(id_, nullptr, 0);
+    // Xvfb loses a SIGTERM that arrives while it is still starting, and would then be waited for forever.
+    constexpr auto grace = std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + grace;
+    while (waitpid(id_, nullptr, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(id_, SIGKILL);
+            waitpid(id_, nullptr, 0);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 void process::become_program(pid_t parent) {
