@@ -118,7 +118,7 @@ void view_files(command_line& line) {
 }
 
 void install(command_line& line) {
-    if (!require_tsr()) {
+    if (!require_tsr() || !tsr_may_install()) {
         line.plan.has_failed = true;
         return;
     }

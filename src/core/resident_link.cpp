@@ -146,6 +146,17 @@ bool require_tsr() {
     return link.has_value();
 }
 
+bool tsr_stays_active() {
+    return link && (Data.install_state == install_state::requested || Data.install_state == install_state::installed);
+}
+
+bool tsr_may_install() {
+    if (Data.install_state != install_state::inactive)
+        return true;
+    error_message("Lumivant TSR is inactive.\nRestart the machine\nto install it.\n");
+    return false;
+}
+
 void tsr_find_again() {
     if (!link)
         return;
@@ -206,7 +217,7 @@ runtime::flags<option> tsr_watch_switches(runtime::flags<option> switches) {
 
 void tsr_update() {
     tsr_push_settings();
-    if (link && Data.install_state != install_state::not_installed)
+    if (tsr_stays_active())
         tsr_hook_vectors();
 }
 

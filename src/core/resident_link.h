@@ -22,6 +22,13 @@ bool tsr_present();
 /// The same, with an error message when there is no resident part.
 bool require_tsr();
 
+/// Whether the resident part works once this program ends: it is installed, or its installation was asked for.
+bool tsr_stays_active();
+
+/// False, with an error message, for a resident part that its installer had to leave inactive: it cannot be
+/// installed again until the machine restarts.
+bool tsr_may_install();
+
 /// For after a child program, which may have resumed or removed the resident part.
 void tsr_find_again();
 

@@ -87,6 +87,10 @@ void report_resident_part(report& out) {
         out.add("The TSR is not installed.\n\n");
         return;
     }
+    if (Data.install_state == records::install_state::inactive) {
+        out.add("The TSR is in memory but inactive until the machine restarts.\n\n");
+        return;
+    }
     const auto live = tsr_read(Data.live_flags);
     const records::resident_block block = tsr_block();
     out.add("The TSR is installed and is using %dk of %s memory.\n",

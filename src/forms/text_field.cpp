@@ -40,6 +40,11 @@ void text_field::rewind() {
     untouched = true;
 }
 
+void text_field::resume_at_end() {
+    move_cursor_to(int(contents().size()));
+    untouched = false;
+}
+
 void text_field::handle(form& /*owner*/, const event& input) {
     if (input.is_printable() && !accepts(input.character()))
         return;

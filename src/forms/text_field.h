@@ -24,6 +24,9 @@ public:
     /// Puts the cursor back as if it had just arrived.
     void rewind();
 
+    /// Puts the cursor behind the text, so that what is typed next goes on from there.
+    void resume_at_end();
+
 protected:
     virtual bool accepts(char /*typed*/) const { return true; }
 

@@ -110,7 +110,12 @@ static_assert(sizeof(memory_area) == 8);
 
 enum class resident_feature : std::uint8_t { printing_off = 0x02, graphics_text = 0x04 };
 
-enum class install_state : std::uint8_t { not_installed, requested, installed };
+enum class install_state : std::uint8_t {
+    not_installed,
+    requested,
+    installed,
+    inactive, ///< kept in memory under a program that hooked an interrupt after it, and passing everything on
+};
 
 /// The state of the present run; never stored.
 struct settings_tail {

@@ -62,6 +62,8 @@ void cmd_restore_defaults() {
 }
 
 void cmd_install_tsr() {
+    if (!core::tsr_may_install())
+        return;
     Data.install_state = install_state::requested;
     info_message("TSR will remain resident when you exit.");
     update_install_items();

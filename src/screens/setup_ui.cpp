@@ -16,8 +16,6 @@
 namespace screens {
 namespace {
 
-using records::install_state;
-
 /// What the lists, the help and the copies of the settings may take together.
 constexpr unsigned needed_paragraphs = 2432;
 
@@ -31,8 +29,6 @@ constinit frame* running = nullptr;
 
 bool enough_memory() { return pc::largest_free_paragraphs() >= needed_paragraphs; }
 
-bool stays_resident() { return core::tsr_present() && Data.install_state != install_state::not_installed; }
-
 bool may_close(forms::menu_exit how) {
     const settings_snapshot& saved = running->saved;
     if (how == forms::menu_exit::cancel) {
@@ -40,7 +36,7 @@ bool may_close(forms::menu_exit how) {
             return false;
         saved.restore();
     }
-    return stays_resident() || !saved.differs() ||
+    return core::tsr_stays_active() || !saved.differs() ||
            ask_yes_no("Warning! Changes will be lost since the TSR is not resident. "
                       "You should save your changes first. Exit anyway");
 }
@@ -97,8 +93,8 @@ void apply_colors() {
 void update_install_items() {
     if (!core::tsr_present())
         running->saved.forget_installation();
-    running->bar.enable(cmd_install_tsr, core::tsr_present() && !stays_resident());
-    running->bar.enable(cmd_uninstall_tsr, stays_resident());
+    running->bar.enable(cmd_install_tsr, core::tsr_present() && !core::tsr_stays_active());
+    running->bar.enable(cmd_uninstall_tsr, core::tsr_stays_active());
 }
 
 void note_settings_saved() { running->saved.renew_settings(); }

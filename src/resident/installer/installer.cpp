@@ -161,6 +161,9 @@ unsigned choose_features() {
     block.watch_countdown = first_countdown;
     own_stack.pointer = &stack_top;
     block.busy_flags.set(busy_flag::action, code != installed);
+    // LVMAIN finds a part that does nothing all the same, and must not take it for one that works.
+    if (code != installed)
+        Data.install_state = install_state::inactive;
     // DOS puts back its own two handlers for a program that stays, but not the BIOS's.
     traps.exchange();
     pc::stay_resident(top - block.psp, code);

@@ -15,20 +15,17 @@ directory_field::directory_field(forms::form& owner, forms::area place, std::str
 void directory_field::show_settled() { runtime::store_text(typed, 0, settled); }
 
 bool directory_field::settle(runtime::path& wanted) {
-    const bool exists = change_directory(wanted);
-    if (exists) {
-        settled = wanted;
-        has_changed = true;
-    } else {
-        forms::beep();
-    }
+    if (!change_directory(wanted))
+        return false;
+    settled = wanted;
+    has_changed = true;
     show_settled();
-    return exists;
+    return true;
 }
 
 bool directory_field::follow(const directory_list& list) {
-    if (runtime::path wanted; list.destination(settled, wanted))
-        return settle(wanted);
+    if (runtime::path wanted; list.destination(settled, wanted) && settle(wanted))
+        return true;
     forms::beep();
     return false;
 }
@@ -42,11 +39,11 @@ bool directory_field::leave(forms::form& owner) {
     }
     if (contents() == settled.view())
         return true;
-    runtime::path wanted;
-    if (destination_typed(wanted))
-        return settle(wanted);
+    if (runtime::path wanted; destination_typed(wanted) && settle(wanted))
+        return true;
+    // The text stays, so that a slip of the keys is mended rather than typed again.
     forms::beep();
-    show_settled();
+    resume_at_end();
     return false;
 }
 

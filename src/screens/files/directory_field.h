@@ -10,7 +10,7 @@
 namespace screens {
 
 /// The directory that a file dialog is in. What is typed here is looked up when the cursor leaves, from the directory
-/// shown; where it leads nowhere, the field beeps, shows that directory again and keeps the cursor.
+/// shown; where it leads nowhere, the field beeps and keeps the cursor behind the text.
 class directory_field final : public forms::text_field {
 public:
     /// An empty `start` is the current directory.

@@ -37,8 +37,8 @@ bool resolve(const runtime::path& wanted, runtime::path& full_name) {
     const bool is_bare_drive = wanted.size() <= (names_drive ? 2 : 0);
     const bool is_known =
         (is_bare_drive || pc::set_current_directory(wanted.c_str())) && pc::current_directory(drive, full_name);
-    if (drive == pc::current_drive())
-        pc::set_current_directory(before.c_str());
+    // DOS keeps one current directory per drive for every program, so the look-up puts back the one it moved.
+    pc::set_current_directory(before.c_str());
     return is_known;
 }
 

@@ -131,6 +131,24 @@ TEST_F(installation, given_up_under_a_program_loaded_meanwhile_stays_in_its_chai
     EXPECT_EQ(run("LVMAIN /INIT /Write"), 0) << "DOS still works through both";
     EXPECT_EQ(run("LVTSR /i"), 1);
     EXPECT_TRUE(shows("Error: Lumivant TSR already installed."));
+
+    // LVMAIN tells the part that does nothing from one that works, and hooks nothing more into it.
+    const vector_table kept = vectors();
+    const auto install = capture("LVMAIN /Install");
+    EXPECT_EQ(install.exit_code, 1);
+    EXPECT_EQ(install.output, "Lumivant TSR is inactive.\r\nRestart the machine\r\nto install it.\r\n\r\n");
+    EXPECT_EQ(vectors(), kept);
+    EXPECT_THAT(capture("LVMAIN /Status").output,
+                HasSubstr("\nThe TSR is in memory but inactive until the machine restarts.\r\n"));
+    start("LVMAIN");
+    click("File");
+    click("Install TSR");
+    wait_for("Lumivant TSR is inactive.");
+    screenshot("inactive");
+    press("Enter");
+    click("Quit to DOS");
+    EXPECT_EQ(wait_for_exit(), 0);
+    EXPECT_EQ(vectors(), kept);
 }
 
 TEST_F(installation, finds_its_settings_beside_the_program_and_keeps_what_they_ask_for) {

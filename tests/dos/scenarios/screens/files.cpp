@@ -103,23 +103,37 @@ TEST_P(configuration_files, a_typed_directory_is_taken_from_the_one_shown) {
     make_directory("PICS");
     make_directory("PICS\\SUB");
     put("PICS\\SUB\\DEEP.CFG", "");
+    put("A:\\SUB\\FLOPPY.CFG", "");
     open_screens();
     choose("File", "Load settings");
     press("Up");
     type("pics\t");
     EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\PICS"));
     press("Up");
-    type("sub\t");
+    type("sib\t");
+    // A miss keeps the text, with the cursor behind it, for the slip to be mended.
+    EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr(": SIB "));
+    EXPECT_FALSE(shows("DEEP.CFG"));
+    press("Backspace", "Backspace");
+    type("ub\t");
     EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\PICS\\SUB"));
     EXPECT_TRUE(shows("DEEP.CFG"));
     press("Up");
-    type("nowhere\t");
-    EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\PICS\\SUB"));
     type("..\t");
     EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\PICS "));
     press("Up");
     type("\\\t");
     EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\ "));
+
+    // Another drive's current directory stays as it was, for whatever runs next.
+    press("Up");
+    type("a:sub\t");
+    EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("A:\\SUB"));
+    EXPECT_TRUE(shows("FLOPPY.CFG"));
+    press("Esc");
+    EXPECT_EQ(quit(), 0);
+    run("A:");
+    EXPECT_EQ(capture("CD").output, "A:\\\r\n");
 }
 
 TEST_P(configuration_files, a_lack_of_memory_is_reported_and_loses_nothing) {
