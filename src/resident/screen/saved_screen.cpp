@@ -145,6 +145,11 @@ saved_screen::~saved_screen() {
 
 bool saved_screen::holds_copy() { return saved.kept; }
 
+bool saved_screen::keep_anew() {
+    saved.kept = save_text_screen();
+    return saved.kept;
+}
+
 void saved_screen::put_back() {
     if (is_graphics_screen())
         restore_graphics_screen();
