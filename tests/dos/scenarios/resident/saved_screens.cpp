@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(on, wide_text_underneath,
 using wide_text_on_a_full_disk = wide_text_underneath;
 
 // Without EMS the end of the page has nowhere to go, so nothing may draw over it.
-TEST_P(wide_text_on_a_full_disk, refuses_every_action_with_the_error_sound) {
+TEST_P(wide_text_on_a_full_disk, refuses_a_view_and_the_menu_with_the_error_sound) {
     constexpr std::uint16_t timer_control = 0x43, speaker_channel = 0x42;
     constexpr std::uint8_t speaker_one_shot = 0xB0, speaker_status = 0xE8, square_wave = 3;
     const auto speaker_mode = [&] {
