@@ -8,7 +8,7 @@
 // The kernel prepares for the whole of an action and tidies up after it. An action runs on the resident stack with the
 // busy bit held, so no hot key, scan or other action can come between. DOS functions above 0Ch may be used: our own
 // PSP is current, critical errors are trapped and Ctrl-C does nothing. The mouse pointer is hidden, and the driver
-// gets its state back afterwards. `screen` has just been read.
+// gets its state back afterwards. `screen` has just been read, and a text page has been kept.
 
 namespace resident {
 

@@ -8,6 +8,7 @@
 #include "resident/kernel/block.h"
 #include "resident/kernel/borrowed_dos.h"
 #include "resident/screen/saved_mouse.h"
+#include "resident/screen/saved_screen.h"
 #include "resident/screen/screen_state.h"
 #include "resident/text/sounds.h"
 #include "resident/watch/watch.h"
@@ -58,6 +59,15 @@ std::uint16_t running_program() {
     return Data.system_version.major < 3 ? 0 : pc::peek16(block.indos + current_psp_after_indos);
 }
 
+/// An action that could not put the page back whole does not begin.
+void run_over_kept_page(action work) {
+    const saved_screen underneath;
+    if (underneath.holds_copy())
+        work();
+    else
+        play_sound(sound::error);
+}
+
 void run(action work) {
     // The action's own DOS calls pass through our handler too.
     const runtime::scoped_value marks(block.busy_flags, block.busy_flags);
@@ -70,7 +80,12 @@ void run(action work) {
 
     // The program's own handler would draw its pointer on our screen, and keep our clicks for later.
     const pc::borrowed_mouse mouse_events;
-    work();
+    // A text page is kept from the start, since every action may draw over it. A graphics screen is kept by what draws
+    // over it, and a grab that finds no room for it still goes ahead.
+    if (screen.is_text())
+        run_over_kept_page(work);
+    else
+        work();
 }
 
 /// While the view waited for DOS, the name may have scrolled away.

@@ -138,6 +138,9 @@ void popup_menu() {
         item->action();
         if (item->menu == course::closes)
             return;
+        // The menu comes back over what the action left on the screen.
+        if (!saved_screen::keep_anew())
+            return play_sound(sound::error);
     }
 }
 

@@ -19,7 +19,7 @@ constexpr unsigned medium_font_rows = 28;
 struct {
     std::uint8_t save_depth = 0;
     bool blinking = false;
-    bool graphics_kept = false;
+    bool kept = false;      ///< the outermost copy holds the whole screen
     bool file_used = false; ///< the temporary file holds what the buffer cannot
     graphics::kept_screen graphics;
     runtime::path temporary_file; ///< in full, since the file list changes drive and directory
@@ -30,18 +30,20 @@ pc::far_pointer page_rest() { return screen.page_address + screen_buffer::text_p
 unsigned page_rest_bytes() { return screen_buffer::whole_page_bytes() - screen_buffer::text_page_bytes(); }
 
 /// The buffer holds the beginning of a large text page, and the temporary file the rest.
-void keep_page_rest() {
-    if (page_rest_bytes() == 0 || !pc::canonical_path(temporary_name, saved.temporary_file))
-        return;
+bool keep_page_rest() {
+    if (page_rest_bytes() == 0)
+        return true;
+    if (!pc::canonical_path(temporary_name, saved.temporary_file))
+        return false;
     const char* name = saved.temporary_file.c_str();
     pc::file file(name, pc::file_mode::create);
     saved.file_used = file.close_or_delete(name, file && file.write(page_rest(), page_rest_bytes()));
+    return saved.file_used;
 }
 
+/// A rest that found no room was never drawn over.
 void restore_page_rest() {
-    if (page_rest_bytes() == 0)
-        return;
-    if (!saved.file_used ||
+    if (saved.file_used &&
         pc::file(saved.temporary_file.c_str()).read_some(page_rest(), page_rest_bytes()) != page_rest_bytes())
         play_sound(sound::error);
 }
@@ -51,7 +53,7 @@ pc::far_pointer vga_settings_room(const screen_buffer& buffer) {
     return is_vga ? buffer.text_settings_room() : pc::far_pointer{};
 }
 
-void save_text_screen() {
+bool save_text_screen() {
     saved.blinking = pc::attributes_blink();
     const screen_buffer buffer;
     if (buffer)
@@ -61,7 +63,7 @@ void save_text_screen() {
         settings.read();
         pc::far_write(room, settings);
     }
-    keep_page_rest();
+    return buffer && keep_page_rest();
 }
 
 void show_page(std::uint8_t page) {
@@ -109,7 +111,7 @@ bool save_graphics_screen() {
 void restore_graphics_screen() {
     const saved_ems_mapping mapping;
     // Without its pixels, the program at least gets its mode back.
-    if (!saved.graphics_kept)
+    if (!saved.kept)
         graphics::enter_graphics_mode();
     else if (!saved.graphics.restore())
         play_sound(sound::error);
@@ -126,10 +128,7 @@ bool is_graphics_screen() {
 saved_screen::saved_screen() {
     if (saved.save_depth++ > 0)
         return;
-    if (is_graphics_screen())
-        saved.graphics_kept = save_graphics_screen();
-    else
-        save_text_screen();
+    saved.kept = is_graphics_screen() ? save_graphics_screen() : save_text_screen();
 }
 
 saved_screen::~saved_screen() {
@@ -144,7 +143,12 @@ saved_screen::~saved_screen() {
     show_page(screen.page);
 }
 
-bool saved_screen::holds_copy() { return saved.graphics_kept || !screen.mode_info(); }
+bool saved_screen::holds_copy() { return saved.kept; }
+
+bool saved_screen::keep_anew() {
+    saved.kept = save_text_screen();
+    return saved.kept;
+}
 
 void saved_screen::put_back() {
     if (is_graphics_screen())

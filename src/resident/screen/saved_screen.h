@@ -14,7 +14,11 @@ public:
     /// Puts the screen back now and keeps the copy. Only while a `saved_screen` lives.
     static void put_back();
 
-    /// False when a graphics screen found no room to be kept in, and so must not be drawn over.
+    /// Copies the text page again, for a change to it that is meant to last. False when it cannot be kept whole.
+    static bool keep_anew();
+
+    /// False when the screen, or the end of a text page that is larger than the buffer, found no room to be kept in,
+    /// and so must not be drawn over.
     static bool holds_copy();
 };
 

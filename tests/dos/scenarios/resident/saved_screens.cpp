@@ -2,6 +2,8 @@
 
 #include "rig/bios_data.h"
 
+#include <optional>
+
 namespace {
 
 using namespace rig;
@@ -21,13 +23,16 @@ protected:
     void SetUp() override {
         put("CAT.PCX", to_pcx(cat));
         put("ART\\DOG.PCX", "");
-        boot_and_install({.adaptor = GetParam().adaptor, .ems = GetParam().ems},
-                         [](auto& settings) { settings.general_options.clear(records::option::watch); });
+        boot({.adaptor = GetParam().adaptor, .ems = GetParam().ems});
+        before_install();
+        install([](auto& settings) { settings.general_options.clear(records::option::watch); });
         start("KEYS");
         set_video_mode(GetParam().mode);
         if (GetParam().small_font)
             use_small_font();
     }
+
+    virtual void before_install() {}
 
     void video_call(const registers& input) { guest().interrupt(0x10, input); }
 
@@ -77,37 +82,77 @@ INSTANTIATE_TEST_SUITE_P(on, text_underneath,
                                          situation{"vga_50_rows", adaptor::vga, false, 3, true}),
                          [](const auto& instance) { return instance.param.name; });
 
-using wide_text_underneath = screen_underneath;
-
 // A program that sets up 132 columns by itself, and tells the BIOS so, has a page larger than a conventional buffer.
-TEST_P(wide_text_underneath, comes_back_whole_after_a_view) {
-    constexpr std::uint8_t columns = 132, rows = 44;
-    constexpr std::size_t page_bytes = 2 * columns * rows;
-    guest().poke(bios_data::columns, columns);
-    guest().poke(bios_data::last_row, std::uint8_t(rows - 1));
-    guest().poke(bios_data::page_size, std::uint16_t(page_bytes));
-    bytes page;
-    for (std::size_t cell = 0; cell < columns * rows; ++cell)
-        page.insert(page.end(), {std::uint8_t('A' + cell / columns % 26), std::uint8_t(cell / columns + 1)});
-    for (std::size_t letter = 0; letter < 4; ++letter)
-        page[2 * letter] = "cat "[letter];
-    guest().write(linear(0xB800), page);
-    video_call({.ax = 0x0200, .dx = 0x0001});
-    wait_ticks(2);
+class wide_text_underneath : public screen_underneath {
+protected:
+    static constexpr std::uint8_t columns = 132, rows = 44;
+    static constexpr std::size_t page_bytes = 2 * columns * rows;
 
+    void before_install() override { disk.emplace(*this, 0xFFFFFFFF); }
+
+    /// Each row has a letter and a colour of its own, and the first word is the name of a picture.
+    bytes show_wide_page() {
+        guest().poke(bios_data::columns, columns);
+        guest().poke(bios_data::last_row, std::uint8_t(rows - 1));
+        guest().poke(bios_data::page_size, std::uint16_t(page_bytes));
+        bytes page;
+        for (std::size_t cell = 0; cell < columns * rows; ++cell)
+            page.insert(page.end(), {std::uint8_t('A' + cell / columns % 26), std::uint8_t(cell / columns + 1)});
+        for (std::size_t letter = 0; letter < 4; ++letter)
+            page[2 * letter] = "cat "[letter];
+        guest().write(linear(0xB800), page);
+        video_call({.ax = 0x0200, .dx = 0x0001});
+        wait_ticks(2);
+        return page;
+    }
+
+    bytes shown_page() { return guest().read(linear(0xB800), page_bytes); }
+
+    std::optional<full_disk> disk;
+};
+
+TEST_P(wide_text_underneath, comes_back_whole_after_a_view) {
+    const bytes page = show_wide_page();
     press("Alt-V");
     wait_for_idle();
     EXPECT_NE(video_mode(), 3);
     press("Esc");
     rig::wait_until([&] { return video_mode() == 3; }, "the text mode");
     wait_for_idle();
-    EXPECT_EQ(guest().read(linear(0xB800), page_bytes), page);
+    EXPECT_EQ(shown_page(), page);
     EXPECT_FALSE(exists("LV$$.TMP"));
 }
 
 INSTANTIATE_TEST_SUITE_P(on, wide_text_underneath,
                          testing::Values(situation{"vga", adaptor::vga, false, 3},
                                          situation{"vga_ems", adaptor::vga, true, 3}),
+                         [](const auto& instance) { return instance.param.name; });
+
+using wide_text_on_a_full_disk = wide_text_underneath;
+
+// Without EMS the end of the page has nowhere to go, so nothing may draw over it.
+TEST_P(wide_text_on_a_full_disk, refuses_a_view_and_the_menu_with_the_error_sound) {
+    constexpr std::uint16_t timer_control = 0x43, speaker_channel = 0x42;
+    constexpr std::uint8_t speaker_one_shot = 0xB0, speaker_status = 0xE8, square_wave = 3;
+    const auto speaker_mode = [&] {
+        guest().write_port(timer_control, speaker_status);
+        return guest().read_port(speaker_channel) >> 1 & 7;
+    };
+    const bytes page = show_wide_page();
+    disk->set_room(0);
+    for (const char* key : {"Alt-V", "Alt-Q"}) {
+        guest().write_port(timer_control, speaker_one_shot);
+        ASSERT_NE(speaker_mode(), square_wave);
+        press(key);
+        wait_for_idle();
+        EXPECT_EQ(speaker_mode(), square_wave) << key;
+        EXPECT_EQ(video_mode(), 3) << key;
+        EXPECT_EQ(shown_page(), page) << key;
+    }
+    EXPECT_FALSE(exists("LV$$.TMP"));
+}
+
+INSTANTIATE_TEST_SUITE_P(on, wide_text_on_a_full_disk, testing::Values(situation{"vga", adaptor::vga, false, 3}),
                          [](const auto& instance) { return instance.param.name; });
 
 using graphics_underneath = screen_underneath;
