@@ -93,17 +93,17 @@ action action_for(pending_action code) {
 
 } // namespace
 
+[[gnu::used]] constinit bool serving_tick = false;
+
 bool make_way_for_action(dos_state dos) {
     const unsigned in_service = pc::interrupts_in_service();
-    if (dos_is_busy(dos, in_service != 0) || (in_service & ~pc::timer_interrupt))
+    const bool on_tick = in_service | serving_tick;
+    // A tick can come anywhere, also while a program uses the disk without DOS.
+    if (dos_is_busy(dos, on_tick) || (in_service & ~pc::timer_interrupt) || (on_tick && pc::disk_at_work()))
         return false;
-    if (in_service) {
-        // A tick can come anywhere, also while a program uses the disk without DOS.
-        if (pc::disk_at_work())
-            return false;
-        // The BIOS would do this only after we return, and no key or tick would arrive until then.
+    // The BIOS would do this only after we return, and no key or tick would arrive until then.
+    if (in_service)
         pc::acknowledge_timer_interrupt();
-    }
     return true;
 }
 

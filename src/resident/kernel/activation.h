@@ -11,6 +11,10 @@ using action = void (*)();
 /// While DOS waits for a key it says so, and may then be entered a second time.
 enum class dos_state : bool { unknown, idle };
 
+/// Held by the timer hook while it serves a tick. A program that speeds up the clock may have acknowledged the timer
+/// before it passed the tick on, so the timer's in-service bit cannot tell.
+extern "C" bool serving_tick;
+
 /// False when what was interrupted cannot bear an action now. True also means that clock and keyboard are running.
 bool make_way_for_action(dos_state dos);
 
