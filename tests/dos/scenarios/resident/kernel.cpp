@@ -304,8 +304,8 @@ TEST_F(kernel, auto_view_passes_over_a_name_as_it_is_typed_and_shows_it_once_who
     }
     press("P");
     wait_for_graphics();
-    press("Esc");
-    wait_for("C:\\>ECHO Picture: TULIP");
+    type(" R"); // the first ends the view, and both are the program's
+    wait_for("C:\\>ECHO Picture: TULIP R");
     press("Enter");
     wait_for_exit();
     wait_ticks(5);
