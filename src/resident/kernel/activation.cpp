@@ -73,10 +73,16 @@ void run(action work) {
     work();
 }
 
-/// While the view waited for DOS, the name may have scrolled away.
+// While the view waited for DOS, the name may have scrolled away.
+
 void auto_view() {
     if (refresh_found_names())
-        view_picture_passively();
+        view_picture_passively(watch_view::automatic);
+}
+
+void asked_for_view() {
+    if (refresh_found_names())
+        view_picture_passively(watch_view::asked_for);
 }
 
 action action_for(pending_action code) {
@@ -145,11 +151,11 @@ void drop_pending_action() {
     play_sound(sound::error);
 }
 
-void start_auto_view() {
+void start_auto_view(watch_view why) {
     if (activation.running)
-        view_picture_passively();
+        view_picture_passively(why);
     else
-        activate_or_defer(auto_view, pending_action::view_marked);
+        activate_or_defer(why == watch_view::automatic ? auto_view : asked_for_view, pending_action::view_marked);
 }
 
 } // namespace resident

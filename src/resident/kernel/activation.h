@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/resident_block.h"
+#include "resident/actions.h"
 
 // The gate through which every action starts. All of this is for code that holds the busy bit.
 
@@ -31,6 +32,6 @@ void run_requested_action();
 void drop_pending_action();
 
 /// Shows the first marked name in a passive viewer, now or as soon as that is safe.
-void start_auto_view();
+void start_auto_view(watch_view why);
 
 } // namespace resident

@@ -180,6 +180,14 @@ TEST_F(kernel, instant_watch_views_a_name_while_the_watch_is_off) {
     EXPECT_EQ(screen().attribute_of("CAT"), 0x07);
     press("Alt-W");
     wait_for_graphics();
+    press("Esc");
+
+    run("CLS");
+    run("ECHO Picture: DOG");
+    press("Alt-W");
+    wait_for("Cannot find PCX file");
+    press("Esc");
+    wait_for_absence("Cannot find PCX file");
 }
 
 TEST_F(kernel, print_screen_prints_graphics_under_a_program_and_under_the_viewer) {
