@@ -15,8 +15,12 @@ namespace resident {
 /// Shows the first there is of: the name in `view_file`, LVMAIN's list, the marked names, the word under the cursor.
 void view_picture();
 
-/// The same for the screen watch: the viewer starts passive.
-void view_picture_passively();
+/// Whether the user asked the screen watch for its view, or the watch found the name by itself.
+enum class watch_view : bool { automatic, asked_for };
+
+/// The same for the screen watch: the viewer starts passive. An automatic view passes over a name that names no file,
+/// since it may be half typed yet, and its boxes leave the keys to the program.
+void view_picture_passively(watch_view why);
 
 /// Shows the name in `view_file` and no other.
 void view_named_file();

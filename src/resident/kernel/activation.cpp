@@ -88,10 +88,16 @@ void run(action work) {
         work();
 }
 
-/// While the view waited for DOS, the name may have scrolled away.
+// While the view waited for DOS, the name may have scrolled away.
+
 void auto_view() {
     if (refresh_found_names())
-        view_picture_passively();
+        view_picture_passively(watch_view::automatic);
+}
+
+void asked_for_view() {
+    if (refresh_found_names())
+        view_picture_passively(watch_view::asked_for);
 }
 
 action action_for(pending_action code) {
@@ -108,17 +114,17 @@ action action_for(pending_action code) {
 
 } // namespace
 
+[[gnu::used]] constinit bool serving_tick = false;
+
 bool make_way_for_action(dos_state dos) {
     const unsigned in_service = pc::interrupts_in_service();
-    if (dos_is_busy(dos, in_service != 0) || (in_service & ~pc::timer_interrupt))
+    const bool on_tick = in_service | serving_tick;
+    // A tick can come anywhere, also while a program uses the disk without DOS.
+    if (dos_is_busy(dos, on_tick) || (in_service & ~pc::timer_interrupt) || (on_tick && pc::disk_at_work()))
         return false;
-    if (in_service) {
-        // A tick can come anywhere, also while a program uses the disk without DOS.
-        if (pc::disk_at_work())
-            return false;
-        // The BIOS would do this only after we return, and no key or tick would arrive until then.
+    // The BIOS would do this only after we return, and no key or tick would arrive until then.
+    if (in_service)
         pc::acknowledge_timer_interrupt();
-    }
     return true;
 }
 
@@ -160,11 +166,11 @@ void drop_pending_action() {
     play_sound(sound::error);
 }
 
-void start_auto_view() {
+void start_auto_view(watch_view why) {
     if (activation.running)
-        view_picture_passively();
+        view_picture_passively(why);
     else
-        activate_or_defer(auto_view, pending_action::view_marked);
+        activate_or_defer(why == watch_view::automatic ? auto_view : asked_for_view, pending_action::view_marked);
 }
 
 } // namespace resident

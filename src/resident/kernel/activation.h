@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/resident_block.h"
+#include "resident/actions.h"
 
 // The gate through which every action starts. All of this is for code that holds the busy bit.
 
@@ -10,6 +11,10 @@ using action = void (*)();
 
 /// While DOS waits for a key it says so, and may then be entered a second time.
 enum class dos_state : bool { unknown, idle };
+
+/// Held by the timer hook while it serves a tick. A program that speeds up the clock may have acknowledged the timer
+/// before it passed the tick on, so the timer's in-service bit cannot tell.
+extern "C" bool serving_tick;
 
 /// False when what was interrupted cannot bear an action now. True also means that clock and keyboard are running.
 bool make_way_for_action(dos_state dos);
@@ -27,6 +32,6 @@ void run_requested_action();
 void drop_pending_action();
 
 /// Shows the first marked name in a passive viewer, now or as soon as that is safe.
-void start_auto_view();
+void start_auto_view(watch_view why);
 
 } // namespace resident

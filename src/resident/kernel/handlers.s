@@ -218,11 +218,13 @@ handler timer_hook
     cmpb $0, %cs:pending
     je 2f
 1:  call_previous timer_record
+    incb %cs:serving_tick
     serve_pending_action
     testb $by_timer, %cs:watch_method
     jz 3f
     watch_poll
-3:  iretw
+3:  decb %cs:serving_tick
+    iretw
 2:  pass_on timer_record
 
 # ---- INT 21h: DOS

@@ -50,12 +50,12 @@ constinit runtime::path work_name;
     return true;
 }
 
-/// Fills `work_name`. Reports a failure itself, unless the watch found the name: that may be half typed yet.
-file_kind find_file(name_form name, view_options options = {}) {
+/// Fills `work_name`. Reports a failure itself, unless nobody asked for the view.
+file_kind find_file(name_form name) {
     work_name.assign(Data.view_file.c_str());
     const file_kind kind =
         name == name_form::complete ? classify_picture_name(work_name) : find_picture_file(Data.view_file, work_name);
-    if (!kind && !options.has(view_option::passive))
+    if (!kind && !boxes_unasked_for)
         report_file_error("Cannot find PCX file", Data.view_file.c_str());
     return kind;
 }
@@ -112,7 +112,7 @@ bool view_text_screen(view_options options) {
 
 /// A list of names is only begun here, and makes the command a sequence.
 bool view_file(name_form name, list_file_walk& list, view_options& options) {
-    const file_kind kind = find_file(name, options);
+    const file_kind kind = find_file(name);
     if (!kind)
         return false;
     if (kind == suffix_kind::picture)
@@ -178,8 +178,8 @@ runtime::fixed_text<32> limits_of(const picture_facts& picture) {
 
 void view_picture() { view_from_first_source({}); }
 
-void view_picture_passively() {
-    const runtime::scoped_value unasked(boxes_unasked_for, true);
+void view_picture_passively(watch_view why) {
+    const runtime::scoped_value unasked(boxes_unasked_for, why == watch_view::automatic);
     view_from_first_source(view_option::passive);
 }
 

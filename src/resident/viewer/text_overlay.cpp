@@ -145,10 +145,10 @@ bool text_overlay::overlaps(const area& picture) const {
     return shown && text[across].overlaps(picture[across]) && text[down].overlaps(picture[down]);
 }
 
-void text_overlay::draw() {
+void text_overlay::draw(typed_keys keys) {
     resume_row = 0;
     if (shown)
-        paint(look.color());
+        paint(look.color(), keys);
 }
 
 /// False when the text could not be taken off the screen without harm to the picture.
@@ -215,8 +215,9 @@ text_change text_overlay::let_user_move() {
 }
 
 /// Draws the text, or the rest of it, in one colour.
-void text_overlay::paint(std::uint8_t color) {
-    pc::flush_keyboard();
+void text_overlay::paint(std::uint8_t color, typed_keys keys) {
+    if (keys == typed_keys::dropped)
+        pc::flush_keyboard();
     const screen_buffer saved;
     // No BIOS knows Hercules graphics: it would strew text cells over the pixels.
     if (!saved || (!uses_graphics_text() && mode->video_mode == graphics::hercules_graphics_mode))
@@ -229,7 +230,8 @@ void text_overlay::paint(std::uint8_t color) {
     int row = std::max(std::exchange(resume_row, 0), box[down].first);
     for (; row <= box[down].last; ++row) {
         if (row != box[down].first && pc::waiting_key()) {
-            pc::read_key();
+            if (keys == typed_keys::dropped)
+                pc::read_key();
             resume_row = row;
             return;
         }

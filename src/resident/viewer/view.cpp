@@ -77,8 +77,10 @@ step view::take(step next) {
     case step::pan: return pan();
     case step::click: play_sound(sound::click); return step::wait;
     default:
+        if (options.has(view_option::passive))
+            return wait_passively();
         pc::flush_keyboard(); // or a key that is held down would pile up while the screen is drawn
-        return options.has(view_option::passive) ? wait_passively() : obey_key(*this, next_key());
+        return obey_key(*this, next_key());
     }
 }
 
@@ -101,7 +103,7 @@ step view::redraw() {
     graphics::clear_screen();
     if (!copy_picture())
         return fail();
-    overlay.draw();
+    overlay.draw(keys());
     return step::click;
 }
 
@@ -112,7 +114,7 @@ step view::pan() {
     if (!copy_picture())
         return fail();
     if (disturbs_text)
-        overlay.draw();
+        overlay.draw(keys());
     return step::wait;
 }
 

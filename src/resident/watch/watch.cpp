@@ -23,6 +23,7 @@ struct {
     const trigger_item* current_trigger = nullptr; ///< of the walk over the found names
     std::array<pc::cell_position, records::max_watch_items> located{};
     runtime::fixed_text<longest_name + 1> last_name; ///< the first name of the previous scan
+    watch_view why = watch_view::automatic;          ///< of the scan under way
 } watch_state;
 
 trigger_item* first_trigger() { return Data.watch_options.trigger.data(); }
@@ -97,8 +98,9 @@ bool name_has_changed() {
 void act_on_new_name(const trigger_item& trigger) {
     if (trigger.actions.has(trigger_action::beep))
         play_sound(sound::click);
-    if (trigger.actions.has(trigger_action::auto_view) && Data.live_flags.has(records::option::auto_view))
-        start_auto_view();
+    if (trigger.actions.has(trigger_action::auto_view) &&
+        (watch_state.why == watch_view::asked_for || Data.live_flags.has(records::option::auto_view)))
+        start_auto_view(watch_state.why);
 }
 
 } // namespace
@@ -121,8 +123,7 @@ void watch_scan() {
 }
 
 void instant_watch() {
-    const runtime::scoped_value switches(Data.live_flags, Data.live_flags);
-    Data.live_flags.set(records::option::auto_view);
+    const runtime::scoped_value asked(watch_state.why, watch_view::asked_for);
     watch_scan();
 }
 

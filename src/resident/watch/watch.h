@@ -10,7 +10,7 @@ namespace resident {
 /// Searches a text screen for the watch strings, highlights the names beside them and acts on a new first name.
 void watch_scan();
 
-/// A scan with auto view switched on for its duration.
+/// A scan that the user asks for: it views the name as auto view would, and says so where no file has that name.
 void instant_watch();
 
 /// Finds the names anew without acting on them. False when there is none.

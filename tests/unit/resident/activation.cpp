@@ -19,6 +19,7 @@ struct moment {
     std::uint8_t critical_error = 0;
     std::uint8_t dos_function = 0; ///< of a call that passed our handler and has not returned
     std::uint8_t in_service = 0;
+    bool tick = false; ///< the timer hook serves one, whether or not the timer has been acknowledged
     std::uint8_t motors = 0;
     std::uint8_t hard_disk = 0xFF;
 };
@@ -51,6 +52,14 @@ TEST(activation, waits_for_a_safe_moment_and_only_then_acknowledges_the_timer) {
         {.what = "a tick in DOS", .safe = false, .indos = 1, .in_service = 0x01},
         {.what = "a tick in another handler", .safe = false, .in_service = 0x11},
         {.what = "a tick while a diskette turns", .safe = false, .in_service = 0x01, .motors = 1},
+        {.what = "an acknowledged tick amid a console function",
+         .safe = false,
+         .indos = 1,
+         .dos_function = 0x06,
+         .tick = true,
+         .hard_disk = 0x50},
+        {.what = "an acknowledged tick", .safe = true, .tick = true, .hard_disk = 0x50},
+        {.what = "an acknowledged tick while a diskette turns", .safe = false, .tick = true, .motors = 1},
         {.what = "a tick during a seek", .safe = false, .in_service = 0x01, .hard_disk = 0xD0},
         {.what = "a key while a diskette turns", .safe = true, .motors = 1},
     };
@@ -62,6 +71,7 @@ TEST(activation, waits_for_a_safe_moment_and_only_then_acknowledges_the_timer) {
         pc::poke16(pc::far_at(0x100), pc::word_of(now.indos, now.critical_error));
         pc::poke8(pc::bios_data::diskette_motors, now.motors);
         machine.on_port_read = [&](std::uint16_t port) { return port == 0x20 ? now.in_service : now.hard_disk; };
+        serving_tick = now.tick;
 
         EXPECT_EQ(make_way_for_action(now.dos), now.safe) << now.what;
         EXPECT_EQ(std::ranges::count(machine.port_log, fake::port_write{0x20, 0x60}), now.safe && now.in_service)

@@ -180,6 +180,14 @@ TEST_F(kernel, instant_watch_views_a_name_while_the_watch_is_off) {
     EXPECT_EQ(screen().attribute_of("CAT"), 0x07);
     press("Alt-W");
     wait_for_graphics();
+    press("Esc");
+
+    run("CLS");
+    run("ECHO Picture: DOG");
+    press("Alt-W");
+    wait_for("Cannot find PCX file");
+    press("Esc");
+    wait_for_absence("Cannot find PCX file");
 }
 
 TEST_F(kernel, print_screen_prints_graphics_under_a_program_and_under_the_viewer) {
@@ -215,13 +223,19 @@ struct key_wait {
     char mode;
     std::string printed; ///< for "a"
     bool reads_a_line = false;
+    /// In the BIOS, having asked for the key before the test writes on the screen. A watch paced by the keyboard
+    /// looks at the screen only when the program asks, and so sees the name after a hot key's action.
+    bool blocks = false;
 };
 
-class waiting_for_a_key : public kernel, public testing::WithParamInterface<key_wait> {
+/// And what paces the watch.
+class waiting_for_a_key : public kernel, public testing::WithParamInterface<std::tuple<key_wait, poll_method>> {
 protected:
+    const key_wait& way() const { return std::get<key_wait>(GetParam()); }
+
     void type_the_key() {
         press("a");
-        if (GetParam().reads_a_line)
+        if (way().reads_a_line)
             press("Enter");
     }
 };
@@ -229,9 +243,9 @@ protected:
 TEST_P(waiting_for_a_key, a_program_has_every_action_come_up_over_it_and_is_unharmed) {
     boot();
     strict_dos dos(*this);
-    install(with_auto_view(poll_method::timer));
+    install(with_auto_view(std::get<poll_method>(GetParam())));
     run("CLS");
-    start(std::string("INTACT ") + GetParam().mode);
+    start(std::string("INTACT ") + way().mode);
     settle();
 
     press("Alt-Q");
@@ -246,6 +260,8 @@ TEST_P(waiting_for_a_key, a_program_has_every_action_come_up_over_it_and_is_unha
     wait_for("Screen grabbed to file");
     press("Esc");
     write_on_screen("see cat.pcx ");
+    if (way().blocks && std::get<poll_method>(GetParam()) == poll_method::keyboard)
+        press("Alt-Q", "Esc");
     wait_for_graphics();
     press("Esc");
     wait_for_mode(3);
@@ -256,19 +272,24 @@ TEST_P(waiting_for_a_key, a_program_has_every_action_come_up_over_it_and_is_unha
 
     type_the_key();
     EXPECT_EQ(wait_for_exit(), 0) << "the bits of harm";
-    EXPECT_TRUE(shows(GetParam().printed));
+    EXPECT_TRUE(shows(way().printed));
     EXPECT_TRUE(exists("GRAB0001.LVT"));
     EXPECT_EQ(dos.reentries(), 0);
     EXPECT_FALSE(resident_block(*this).pending);
 }
 
-INSTANTIATE_TEST_SUITE_P(by, waiting_for_a_key,
-                         testing::Values(key_wait{"bios_read", 'B', "1E61"}, key_wait{"bios_status", 'P', "1E61"},
-                                         key_wait{"enhanced_status", 'E', "1E61"}, key_wait{"dos_01", '1', "0061"},
-                                         key_wait{"dos_06", '6', "0061"}, key_wait{"dos_07", '7', "0061"},
-                                         key_wait{"dos_08", 'D', "0061"}, key_wait{"dos_0a", 'L', "0061", true},
-                                         key_wait{"dos_0b", 'C', "0061"}),
-                         [](const auto& instance) { return instance.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    by, waiting_for_a_key,
+    testing::Combine(testing::Values(key_wait{.name = "bios_read", .mode = 'B', .printed = "1E61", .blocks = true},
+                                     key_wait{"bios_status", 'P', "1E61"}, key_wait{"enhanced_status", 'E', "1E61"},
+                                     key_wait{"dos_01", '1', "0061"}, key_wait{"dos_06", '6', "0061"},
+                                     key_wait{"dos_07", '7', "0061"}, key_wait{"dos_08", 'D', "0061"},
+                                     key_wait{"dos_0a", 'L', "0061", true}, key_wait{"dos_0b", 'C', "0061"}),
+                     testing::Values(poll_method::keyboard, poll_method::timer)),
+    [](const auto& instance) {
+        const bool by_keys = std::get<poll_method>(instance.param) == poll_method::keyboard;
+        return std::get<key_wait>(instance.param).name + (by_keys ? "_paced_by_keys" : "_paced_by_ticks");
+    });
 
 TEST_F(kernel, a_console_read_through_a_handle_keeps_actions_waiting_and_drops_them_when_the_program_ends) {
     boot();
@@ -304,8 +325,8 @@ TEST_F(kernel, auto_view_passes_over_a_name_as_it_is_typed_and_shows_it_once_who
     }
     press("P");
     wait_for_graphics();
-    press("Esc");
-    wait_for("C:\\>ECHO Picture: TULIP");
+    type(" R"); // the first ends the view, and both are the program's
+    wait_for("C:\\>ECHO Picture: TULIP R");
     press("Enter");
     wait_for_exit();
     wait_ticks(5);
