@@ -49,8 +49,7 @@ using enum condition;
 runtime::flags<condition> present_conditions() {
     runtime::flags<condition> present{Data.live_flags.has(option::auto_view) ? auto_view_on : auto_view_off,
                                       Data.live_flags.has(option::watch) ? watch_on : watch_off};
-    // What the screen watch marked on a text screen is gone once a graphics program has drawn over it.
-    present.set(name_marked, screen.is_text() && first_found_trigger() != nullptr);
+    present.set(name_marked, first_found_trigger() != nullptr);
     present.set(text_screen, screen.is_text());
     present.set(printing_on, !Data.resident_status.has(records::resident_feature::printing_off));
     return present;

@@ -74,17 +74,12 @@ void report_nothing_marked() { report_file_error("No PCX file is marked on the s
 
 name_form take_handed_over_name() { return next_handed_over_name() ? name_form::complete : name_form::none; }
 
-/// What the screen watch marked on a text screen is gone once a graphics program has drawn over it.
-const records::trigger_item* marked_on_screen(const records::trigger_item* trigger) {
-    return screen.is_text() ? trigger : nullptr;
-}
-
 name_form take_next_name(list_file_walk& list) {
     if (list.next_name())
         return name_form::to_look_up;
     if (!Data.view_list.is_null())
         return take_handed_over_name();
-    return take_marked_name(marked_on_screen(next_found_trigger())) ? name_form::to_look_up : name_form::none;
+    return take_marked_name(next_found_trigger()) ? name_form::to_look_up : name_form::none;
 }
 
 // These three answer whether to go on to the next name.
@@ -152,7 +147,7 @@ void view_from_first_source(view_options options) {
     // A screen that the settings do not list could not be put back, and no name on it can have been marked.
     if (!check_popup_mode())
         return play_sound(sound::error);
-    const records::trigger_item* const marked = marked_on_screen(first_found_trigger());
+    const records::trigger_item* const marked = first_found_trigger();
     if (take_marked_name(marked))
         return view_command(name_form::to_look_up, as_sequence);
     if (!marked && screen.is_text() && take_word_at(screen.cursor))

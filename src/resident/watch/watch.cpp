@@ -135,7 +135,10 @@ bool refresh_found_names() {
     return first_found_trigger() != nullptr;
 }
 
-const trigger_item* first_found_trigger() { return watch_state.current_trigger = found_trigger_from(first_trigger()); }
+const trigger_item* first_found_trigger() {
+    // What the watch marked on a text screen is gone once a graphics program has drawn over it.
+    return watch_state.current_trigger = screen.is_text() ? found_trigger_from(first_trigger()) : nullptr;
+}
 
 const trigger_item* next_found_trigger() {
     const trigger_item*& current = watch_state.current_trigger;

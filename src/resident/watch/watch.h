@@ -16,7 +16,7 @@ void instant_watch();
 /// Finds the names anew without acting on them. False when there is none.
 bool refresh_found_names();
 
-// The walk over the triggers whose names the last scan marked. Null ends it.
+// The walk over the triggers whose names the last scan marked, while the screen is text. Null ends it.
 
 const records::trigger_item* first_found_trigger();
 const records::trigger_item* next_found_trigger();
