@@ -15,11 +15,12 @@ namespace {
 using records::install_state;
 
 void remove_resident_part() {
-    if (const std::optional<std::uint8_t> taken = core::tsr_taken_over_interrupt())
+    const int error = core::tsr_remove();
+    if (error == core::vector_taken_over)
         error_message("Cannot remove the TSR.\nA program loaded after it\nhas taken over interrupt %02Xh.\n"
                       "Remove that program first.\n",
-                      *taken);
-    else if (const int error = core::tsr_remove())
+                      *core::tsr_taken_over_interrupt());
+    else if (error)
         error_message("Error %d removing TSR!\n", error);
     else
         info_message("TSR removed from memory.");
