@@ -167,10 +167,7 @@ bool view::copy_picture() {
     return show_picture_from_ems(*this, target);
 }
 
-void view::zoom_picture(zoom_step direction) {
-    if (picture_buffer)
-        zoom_picture_in_ems(*this, direction);
-}
+void view::zoom_picture(zoom_step direction) { zoom_picture_in_ems(*this, direction); }
 
 // Every level is made from the picture itself, so zooming out and in again loses nothing.
 bool view::build_zoom_buffer() {

@@ -57,6 +57,7 @@ struct view {
     void select_layout(records::layout_record& chosen);
 
     void load_picture_palette();
+    /// Only for a picture in EMS, as the keys that zoom ask for one: without EMS that code is not in memory.
     void zoom_picture(zoom_step direction);
 
     // For the code that works on pictures in EMS.
