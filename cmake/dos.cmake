@@ -32,16 +32,31 @@ function(add_dos_program file source layout)
     foreach(library ${name} pc runtime records graphics ${ARGN})
         list(APPEND objects $<TARGET_OBJECTS:${library}>)
     endforeach()
+    set(assembled "$<FILTER:${objects},EXCLUDE,cpp.obj$>")
     file(STRINGS ${layout} one_segment REGEX "^one_segment")
+    # lvsqueeze must know which functions lie apart, and only the linker can tell: it deals out the unsqueezed program.
+    file(STRINGS ${layout} apart REGEX "^apart ")
+    unset(apart_pass)
+    unset(apart_list)
+    if(apart)
+        set(apart_list ${name}.apart)
+        # Kept whole as one element of the list of commands.
+        string(REPLACE ";" "\\;" assembled_in_list "${assembled}")
+        set(apart_pass
+            COMMAND i686-linux-gnu-as --32 --fatal-warnings ${far_calls} ${name}.compiled.s -o ${name}.unsqueezed.o
+            COMMAND i686-linux-gnu-ld -r -z noexecstack ${name}.unsqueezed.o "${assembled_in_list}" -o ${name}.dealt.o
+            COMMAND ${LVLINK} --apart ${name}.dealt.o ${layout} ${apart_list})
+    endif()
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${layout})
     add_custom_command(
         OUTPUT ${file}.EXE ${name}.map
         COMMENT "Linking ${name}.EXE"
         COMMAND ${CMAKE_CXX_COMPILER} ${code_flags} ${warning_flags} -fwhole-program -S -o ${name}.compiled.s
                 -x lto "$<FILTER:${objects},INCLUDE,cpp.obj$>"
-        COMMAND ${LVSQUEEZE} ${name}.compiled.s ${name}.s ${one_segment}
+        ${apart_pass}
+        COMMAND ${LVSQUEEZE} ${name}.compiled.s ${name}.s ${one_segment} ${apart_list}
         COMMAND i686-linux-gnu-as --32 --fatal-warnings ${far_calls} ${name}.s -o ${name}.compiled.o
-        COMMAND i686-linux-gnu-ld -r -z noexecstack ${name}.compiled.o "$<FILTER:${objects},EXCLUDE,cpp.obj$>" -o ${name}.o
+        COMMAND i686-linux-gnu-ld -r -z noexecstack ${name}.compiled.o "${assembled}" -o ${name}.o
         COMMAND ${LVLINK} ${name}.o ${layout} ${file}.EXE ${name}.map
         DEPENDS ${objects} ${layout} ${far_calls} ${LVSQUEEZE} ${LVLINK}
         COMMAND_EXPAND_LISTS VERBATIM)

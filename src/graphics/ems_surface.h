@@ -10,4 +10,8 @@ namespace graphics {
 /// Does nothing to a surface without EMS.
 void release_surface(surface& pixels);
 
+/// Pages that are to stand in the page frame whenever the kit is not at work, such as the caller's own code. Whatever
+/// borrows their windows for a surface maps them back before it returns.
+void keep_in_page_frame(pc::ems_handle handle, unsigned first_page, unsigned first_window, unsigned count);
+
 } // namespace graphics

@@ -2,10 +2,32 @@
 
 #include "graphics/banks.h"
 #include "graphics/display_types.h"
+#include "graphics/ems_surface.h"
 #include "graphics/vga_registers.h"
 #include "graphics/video_memory.h"
 
 namespace graphics {
+namespace {
+
+constinit struct {
+    pc::ems_handle handle;
+    std::uint8_t first_page;
+    std::uint8_t first_window;
+    std::uint8_t count;
+} kept{};
+
+constexpr unsigned no_view = ~0U;
+
+} // namespace
+
+void keep_in_page_frame(pc::ems_handle handle, unsigned first_page, unsigned first_window, unsigned count) {
+    kept = {handle, std::uint8_t(first_page), std::uint8_t(first_window), std::uint8_t(count)};
+}
+
+line_access::~line_access() {
+    for (unsigned page = 0; mapped_view != no_view && page < kept.count; ++page)
+        (void)pc::ems_map(kept.handle, kept.first_page + page, kept.first_window + page);
+}
 
 line_access::line_access(const surface& pixels, line_group group) : pixels(pixels) {
     shape.plane = bit_copy::no_plane;

@@ -23,6 +23,7 @@ struct line_group {
 class line_access {
 public:
     explicit line_access(const surface& pixels, line_group group = {});
+    ~line_access();
 
     /// Single lines in EMS need only the lower half of the page frame. This lets a second surface have the other half.
     void use_upper_windows() { first_window = 2; }
@@ -48,7 +49,7 @@ private:
     unsigned first_byte = 0;
     unsigned first_window = 0;
     unsigned pages_per_view = 0;
-    unsigned mapped_view = ~0U;
+    unsigned mapped_view = ~0U; ///< none yet
     std::uint16_t segment = 0;
     bool failed = false;
 

@@ -26,8 +26,9 @@ struct palette_record {
 constexpr unsigned stopper_size = 2 * (piece_size / longest_run + 3);
 constexpr unsigned reading_margin = 1 + stopper_size;
 
+/// Reads in blocks as large as the room that printing needs anyway leaves.
 struct file_buffers {
-    static constexpr unsigned block_size = 3000;
+    static constexpr unsigned block_size = 2760;
 
     byte_array<piece_size + decoding_overshoot> pixels;
     byte_array<block_size + reading_margin> coded;
@@ -52,7 +53,7 @@ union shared_buffers {
     palette_record palette;
     std::array<byte_array<1920>, 2> scaling;
 };
-static_assert(sizeof(shared_buffers) <= 4096);
+static_assert(sizeof(shared_buffers) == sizeof(printing_buffers));
 
 inline shared_buffers workspace;
 

@@ -1,5 +1,6 @@
 #include "overlaid/overlay_cache.h"
 
+#include "pc/code_image.h"
 #include "pc/far_block.h"
 #include "pc/file.h"
 #include "pc/process.h"
@@ -11,22 +12,9 @@
 
 namespace overlaid {
 
-/// From the linker, as is each overlay's header.
-extern "C" const struct {
-    std::uint32_t file_position;
-    std::uint16_t overlay_size;
-    std::uint16_t overlay_count;
-} overlay_directory;
-
 extern "C" void overlay_exit();
 
 namespace {
-
-struct overlay_header {
-    std::uint16_t relocation_table; ///< the positions of the segment words in the code
-    std::uint16_t own_relocations;  ///< so many count from the overlay's start; the rest from the program's
-    std::uint16_t program_relocations;
-};
 
 /// What follows the call in a stub.
 struct [[gnu::packed]] stub_target {
@@ -76,33 +64,25 @@ void fail_to_read() {
 void fail_for_memory() { cache.give_up("Not enough memory available!\n"); }
 
 int file_position_of(unsigned overlay) {
-    return int(overlay_directory.file_position + overlay * overlay_directory.overlay_size);
+    return int(pc::overlay_directory.file_position + overlay * pc::overlay_directory.overlay_size);
 }
 
 pc::far_pointer start_of(unsigned slot) {
-    return pc::far_at(cache.segment + slot * overlay_directory.overlay_size / pc::paragraph_size);
+    return pc::far_at(cache.segment + slot * pc::overlay_directory.overlay_size / pc::paragraph_size);
 }
 
 /// At the top of memory the cache leaves no hole when it is released, and is not displaced by what a child leaves
 /// behind.
-std::uint16_t allocate_cache() { return pc::allocate_highest(slot_count * overlay_directory.overlay_size); }
-
-void relocate(pc::far_pointer start) {
-    const auto header = pc::far_read<overlay_header>(start);
-    for (unsigned i = 0; i < unsigned(header.own_relocations + header.program_relocations); ++i) {
-        const pc::far_pointer word = start + pc::peek16(start + header.relocation_table + i * sizeof(std::uint16_t));
-        pc::poke16(word, pc::peek16(word) + (i < header.own_relocations ? start.segment : cache.program_segment));
-    }
-}
+std::uint16_t allocate_cache() { return pc::allocate_highest(slot_count * pc::overlay_directory.overlay_size); }
 
 /// The file is open only while it is read, so no child inherits it and the user may change diskettes in between.
 void load(placement wanted) {
     const pc::file file(cache.program_file.c_str());
     const pc::far_pointer start = start_of(wanted.slot);
-    const std::size_t size = overlay_directory.overlay_size;
+    const std::size_t size = pc::overlay_directory.overlay_size;
     if (!file || file.seek(file_position_of(wanted.overlay)) < 0 || file.read_some(start, size) != size)
         fail_to_read();
-    relocate(start);
+    pc::relocate_overlay(start, start.segment, cache.program_segment);
 }
 
 void make_present(placement wanted) {
@@ -126,7 +106,7 @@ placement choose_slot(std::uint8_t overlay) {
 
 bool program_file_is_whole() {
     const pc::file file(cache.program_file.c_str());
-    return file && file.seek(0, pc::file::origin::end) >= file_position_of(overlay_directory.overlay_count);
+    return file && file.seek(0, pc::file::origin::end) >= file_position_of(pc::overlay_directory.overlay_count);
 }
 
 } // namespace

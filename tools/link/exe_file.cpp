@@ -56,7 +56,7 @@ struct load_image {
         const std::uint32_t offset = use.target.offset + use.addend;
         const far_address code = address_in(target, offset);
         if (use.kind == reference::form::near_branch) {
-            if (holder.segment != target.segment)
+            if (holder.segment != target.segment || holder.is_overlaid != target.is_overlaid)
                 throw std::runtime_error(holder.name + " has a near branch into " + target.name);
             store(contents, position, std::uint16_t(target.position + offset - position));
         } else if (use.kind == reference::form::word) {
@@ -82,7 +82,7 @@ load_image make_image(const program& linked) {
     return image;
 }
 
-bytes make_overlay(const group& overlay, std::uint32_t overlay_size) {
+bytes make_overlay(const group& overlay, const program& linked) {
     load_image image;
     for (const piece* function : overlay.pieces)
         image.add(*function, function->position);
@@ -92,7 +92,7 @@ bytes make_overlay(const group& overlay, std::uint32_t overlay_size) {
     for (const auto* relocations : {&image.overlay_relocations, &image.program_relocations})
         for (const std::uint32_t position : *relocations)
             store(image.contents, image.contents.size(), std::uint16_t(position));
-    image.contents.resize(overlay_size);
+    image.contents.resize(linked.pads_overlays ? linked.overlay_size : round_up(image.contents.size(), paragraph));
     return image.contents;
 }
 
@@ -126,14 +126,18 @@ void append(bytes& file, const bytes& more) { file.insert(file.end(), more.begin
 bytes make_exe(const program& linked) {
     load_image image = make_image(linked);
     bytes file = make_header(linked, image);
+    std::vector<bytes> overlays;
+    for (const group& overlay : linked.overlays)
+        overlays.push_back(make_overlay(overlay, linked));
     if (linked.overlay_directory)
         store(image.contents, linked.data.start + linked.overlay_directory->position,
-              overlay_directory{std::uint32_t(file.size() + image.contents.size()), std::uint16_t(linked.overlay_size),
+              overlay_directory{std::uint32_t(file.size() + image.contents.size()),
+                                std::uint16_t(linked.pads_overlays ? linked.overlay_size : overlays.front().size()),
                                 std::uint16_t(linked.overlays.size())});
     append(file, image.contents);
     // The header does not count the overlays, so DOS leaves them in the file.
-    for (const group& overlay : linked.overlays)
-        append(file, make_overlay(overlay, linked.overlay_size));
+    for (const bytes& overlay : overlays)
+        append(file, overlay);
     return file;
 }
 

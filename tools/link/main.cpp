@@ -1,4 +1,5 @@
 // lvlink OBJECT LAYOUT EXE MAP: makes a DOS executable, and a map of it, from a program in one relocatable object.
+// lvlink --apart OBJECT LAYOUT LIST: names the sections of the functions that lie apart, one a line, for lvsqueeze.
 
 #include "exe_file.h"
 
@@ -34,9 +35,22 @@ void write_map(std::ostream& map, const std::string& name, const program& linked
     list(map, linked.data);
 }
 
+void list_apart(const std::vector<std::filesystem::path>& paths) {
+    object_file object(paths[1]);
+    const program linked = lay_out(object, read_layout(paths[2]));
+    std::ofstream list(paths[3]);
+    for (const group& overlay : linked.overlays)
+        for (const piece* function : overlay.pieces)
+            list << function->section << '\n';
+    if (!list.flush())
+        throw std::runtime_error("cannot write " + paths[3].string());
+}
+
 void link(const std::vector<std::filesystem::path>& paths) {
+    if (paths.size() == 4 && paths[0] == "--apart")
+        return list_apart(paths);
     if (paths.size() != 4)
-        throw std::runtime_error("usage: lvlink OBJECT LAYOUT EXE MAP");
+        throw std::runtime_error("usage: lvlink OBJECT LAYOUT EXE MAP, or lvlink --apart OBJECT LAYOUT LIST");
     object_file object(paths[0]);
     const program linked = lay_out(object, read_layout(paths[1]));
     const bytes contents = make_exe(linked);

@@ -59,6 +59,7 @@ piece read_piece(const elf_reader& elf, const Elf32_Shdr& section) {
         const auto contents = elf.entries<std::uint8_t>(section);
         result.contents.assign(contents.begin(), contents.end());
     }
+    result.section = elf.name_of(section);
     return result;
 }
 
@@ -124,10 +125,21 @@ piece& object_file::define_label(const std::string& name, piece::content kind) {
 }
 
 location object_file::find(const std::string& symbol) const {
-    const auto found = symbols.find(symbol);
-    if (found == symbols.end())
+    if (const auto found = symbols.find(symbol); found != symbols.end())
+        return found->second;
+    location named;
+    for (const auto& [name, place] : symbols) {
+        const piece& function = *place.within;
+        if (!function.is_code() || place.offset != 0 || function.name.substr(0, function.name.find('(')) != symbol ||
+            place.within == named.within)
+            continue;
+        if (named.within)
+            throw std::runtime_error("more than one function is called " + symbol);
+        named = place;
+    }
+    if (!named.within)
         throw std::runtime_error("the program has no symbol " + symbol);
-    return found->second;
+    return named;
 }
 
 } // namespace lvlink

@@ -56,6 +56,7 @@ struct piece {
     std::uint32_t position = 0; ///< in the image, the piece's overlay or the data segment
     std::uint32_t segment = 0;  ///< of code: the paragraph that all addresses in the piece count from
     bool is_overlaid = false;
+    std::string section; ///< its name in the object file
 
     bool is_code() const { return kind == content::code; }
 };

@@ -22,7 +22,8 @@ std::uint32_t room_for(const piece& function) {
 
 class overlay_maker {
 public:
-    overlay_maker(object_file& object, program& linked) : object(object), linked(linked) {}
+    overlay_maker(object_file& object, program& linked, bool shares_segment)
+        : object(object), linked(linked), shares_segment(shares_segment) {}
 
     /// The functions come with callees right behind their first caller, so filling in order keeps them together.
     void add(piece& function) {
@@ -38,7 +39,7 @@ public:
         overlay.pieces.push_back(&function);
         function.is_overlaid = true;
         function.position = overlay.size;
-        function.segment = function.position / paragraph;
+        function.segment = shares_segment ? 0 : function.position / paragraph;
         overlay.size += function.size;
         room_left -= room;
         overlay_of[&function] = linked.overlays.size() - 1;
@@ -55,8 +56,8 @@ public:
 
 private:
     bool is_call_within_overlay(const piece& holder, const reference& use) const {
-        return use.kind == reference::form::call && holder.is_overlaid &&
-               overlay_of.at(&holder) == overlay_of.at(use.target.within);
+        const bool is_call = use.kind == reference::form::call || use.kind == reference::form::near_branch;
+        return is_call && holder.is_overlaid && overlay_of.at(&holder) == overlay_of.at(use.target.within);
     }
 
     piece& stub_for(const piece& function) {
@@ -75,6 +76,7 @@ private:
 
     object_file& object;
     program& linked;
+    bool shares_segment;
     std::uint32_t room_left = 0;
     std::map<const piece*, std::uint8_t> overlay_of;
     std::map<const piece*, piece*> stub_of;
@@ -82,25 +84,18 @@ private:
 
 } // namespace
 
-void make_overlays(object_file& object, const layout_line& line, const std::vector<piece*>& data, program& linked) {
-    const auto is_named = [&](const piece* function) {
-        return std::ranges::any_of(
-            line.words, [&](const std::string& word) { return function->name.find(word) != std::string::npos; });
-    };
-    std::vector<piece*>& staying = linked.code.back().pieces;
-    linked.overlay_size = round_up(line.size, paragraph);
-
-    overlay_maker maker(object, linked);
-    for (piece* function : staying)
-        if (is_named(function))
-            maker.add(*function);
-    std::erase_if(staying, is_named);
+void make_overlays(object_file& object, std::uint32_t size, const std::vector<piece*>& functions, group& stubs_place,
+                   const std::vector<piece*>& data, program& linked, bool shares_segment) {
+    linked.overlay_size = round_up(size, paragraph);
+    overlay_maker maker(object, linked, shares_segment);
+    for (piece* function : functions)
+        maker.add(*function);
 
     for (const std::vector<group>* groups : {&linked.code, &linked.overlays})
         for (const group& holders : *groups)
             maker.lead_through_stubs(holders.pieces);
     maker.lead_through_stubs(data);
-    staying.insert(staying.end() - 1, maker.stubs.begin(), maker.stubs.end());
+    stubs_place.pieces.insert(stubs_place.pieces.end() - 1, maker.stubs.begin(), maker.stubs.end());
 }
 
 } // namespace lvlink

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// src/overlaid/overlay_cache.cpp is the reader of what these records describe.
+// src/pc/code_image.h reads what these records describe.
 
 namespace lvlink {
 
@@ -23,8 +23,10 @@ struct overlay_directory {
     std::uint16_t overlay_count;
 };
 
-/// Moves the functions that the line names out of the last group into the program's overlays. Every way into an overlay
-/// from outside it, and every pointer to one of its functions, then leads to a stub in that group.
-void make_overlays(object_file& object, const layout_line& line, const std::vector<piece*>& data, program& linked);
+/// Moves the functions into the program's overlays of `size` bytes, in their order. Every way into an overlay from
+/// outside it, and every pointer to one of its functions, then leads to a stub at the end of `stubs_place`. When the
+/// functions of an overlay share its segment, they may use near calls and jumps between each other.
+void make_overlays(object_file& object, std::uint32_t size, const std::vector<piece*>& functions, group& stubs_place,
+                   const std::vector<piece*>& data, program& linked, bool shares_segment);
 
 } // namespace lvlink

@@ -15,21 +15,32 @@ constexpr std::uint32_t largest_data_segment = segment_size - paragraph;
 /// Keeps objects away from offset 0, which is the null pointer.
 constexpr std::uint32_t null_guard = 4;
 
+bool is_code_line(const layout_line& line) {
+    return line.kind == layout_line::form::code || line.kind == layout_line::form::apart;
+}
+
 /// Deals the pieces out to the groups by following their references.
 class dealer {
 public:
     dealer(const object_file& object, const std::vector<layout_line>& layout) : object(object) {
         for (const layout_line& line : layout)
-            if (line.kind == layout_line::form::code)
+            if (is_code_line(line))
                 for (const std::string& root : line.words)
                     roots.insert(object.find(root).within);
     }
 
-    std::vector<piece*> take_code(const layout_line& line) {
+    /// The functions that the line's roots reach, but for those that the roots of the other lines reach as well, which
+    /// go to `staying`.
+    std::vector<piece*> take_code(const layout_line& line, const std::vector<const layout_line*>& others = {},
+                                  std::vector<piece*>* staying = nullptr) {
         code.clear();
         first_new_data = data.size();
+        std::set<piece*> shared;
+        for (const layout_line* other : others)
+            for (const std::string& root : other->words)
+                reach(*object.find(root).within, shared);
         for (const std::string& root : line.words)
-            take(*object.find(root).within);
+            take(*object.find(root).within, shared, staying);
         return code;
     }
 
@@ -51,16 +62,27 @@ public:
     }
 
 private:
-    void take(piece& item) {
+    void take(piece& item, const std::set<piece*>& shared, std::vector<piece*>* staying) {
         if (!taken.insert(&item).second)
             return;
-        (item.is_code() ? code : data).push_back(&item);
+        if (!item.is_code())
+            data.push_back(&item);
+        else
+            (shared.contains(&item) ? *staying : code).push_back(&item);
         for (const reference& use : item.references) {
             if (!use.target.within)
                 throw std::runtime_error(item.name + " needs " + use.symbol + ", which is not defined");
             if (!roots.contains(use.target.within))
-                take(*use.target.within);
+                take(*use.target.within, shared, staying);
         }
+    }
+
+    void reach(piece& item, std::set<piece*>& reached) const {
+        if (!reached.insert(&item).second)
+            return;
+        for (const reference& use : item.references)
+            if (use.target.within && !roots.contains(use.target.within))
+                reach(*use.target.within, reached);
     }
 
     const object_file& object;
@@ -117,18 +139,75 @@ private:
 
     void deal_code() {
         auto code = result.code.begin();
-        for (const layout_line& line : layout) {
-            if (line.kind == layout_line::form::code) {
-                std::vector<piece*> taken = pieces.take_code(line);
-                if (own_data.contains(line.name))
+        for (auto line = layout.begin(); line != layout.end(); ++line) {
+            if (line->kind == layout_line::form::code) {
+                std::vector<piece*> taken = pieces.take_code(*line);
+                if (own_data.contains(line->name))
                     append(taken, pieces.take_out_new_data());
-                code->pieces.insert(code->pieces.end() - 1, taken.begin(), taken.end());
-                ++code;
+                add_to(*code++, taken);
+            } else if (line->kind == layout_line::form::apart) {
+                if (code == result.code.begin())
+                    throw std::runtime_error("the code that lies apart needs a code line before it");
+                std::vector<piece*> staying;
+                apart = pieces.take_code(*line, later_code_lines(line), &staying);
+                add_to(code[-1], staying);
+                apart_line = &*line;
+                apart_stubs_place = &code[-1];
             }
         }
         for (const layout_line& line : layout)
             if (line.kind == layout_line::form::overlays)
-                make_overlays(object, line, pieces.data_of(piece::content::data), result);
+                move_to_overlays(line);
+        if (apart_line)
+            move_apart();
+    }
+
+    static void add_to(group& code, const std::vector<piece*>& pieces) {
+        code.pieces.insert(code.pieces.end() - 1, pieces.begin(), pieces.end());
+    }
+
+    std::vector<const layout_line*> later_code_lines(std::vector<layout_line>::const_iterator line) const {
+        std::vector<const layout_line*> later;
+        for (++line; line != layout.end(); ++line)
+            if (line->kind == layout_line::form::code)
+                later.push_back(&*line);
+        return later;
+    }
+
+    void move_to_overlays(const layout_line& line) {
+        const auto is_named = [&](const piece* function) {
+            return std::ranges::any_of(
+                line.words, [&](const std::string& word) { return function->name.find(word) != std::string::npos; });
+        };
+        std::vector<piece*>& staying = result.code.back().pieces;
+        std::vector<piece*> named;
+        std::ranges::copy_if(staying, std::back_inserter(named), is_named);
+        std::erase_if(staying, is_named);
+        make_overlays(object, line.size, named, result.code.back(), pieces.data_of(piece::content::data), result,
+                      false);
+    }
+
+    /// The stubs stay with the code that the line follows.
+    void move_apart() {
+        check_apart_uses();
+        make_overlays(object, apart_line->size, apart, *apart_stubs_place, pieces.data_of(piece::content::data), result,
+                      is_one_segment);
+        if (result.overlays.size() > 1)
+            throw std::runtime_error("the code that lies apart needs more than " + std::to_string(apart_line->size) +
+                                     " bytes");
+        result.overlays.front().name = "apart";
+        result.pads_overlays = false;
+    }
+
+    void check_apart_uses() const {
+        for (const layout_line& line : layout)
+            if (line.kind == layout_line::form::never_apart)
+                for (const piece* function : apart)
+                    for (const reference& use : function->references)
+                        for (const std::string& word : line.words)
+                            if (use.target.within->name.starts_with(word))
+                                throw std::runtime_error(function->name + " lies apart, and so may not use " +
+                                                         use.target.within->name);
     }
 
     void place_all() {
@@ -196,6 +275,9 @@ private:
     bool is_one_segment = std::ranges::count(layout, layout_line::form::one_segment, &layout_line::kind) > 0;
     std::set<std::string> own_data = lines_with_own_data(layout);
     dealer pieces;
+    const layout_line* apart_line = nullptr;
+    std::vector<piece*> apart;
+    group* apart_stubs_place = nullptr;
     piece* data_segment_start = code_label("data_segment_start");
     piece* directory = label("overlay_directory", piece::content::data, alignof(overlay_directory));
     piece* zeroed_data_start = label("zeroed_data_start", piece::content::zeros, 1);

@@ -61,10 +61,17 @@ void shrink_frame(function& each, bool is_near) {
         std::erase_if(each.body, saves_frame);
 }
 
+/// Whether the call stays within the caller's segment. A routine that is not among the functions lies apart only if
+/// the list says so.
+bool stays_in_segment(const program& whole, const function& caller, const instruction& call) {
+    const auto callee = whole.callee(call);
+    return whole.lies_apart(caller.name) == whole.lies_apart(callee ? whole.functions[*callee].name : call.target());
+}
+
 void shorten_calls(const program& whole, function& caller, const std::vector<bool>& is_near) {
     std::vector<instruction> shorter;
     for (instruction line : caller.body) {
-        if (line.is_call()) {
+        if (line.is_call() && stays_in_segment(whole, caller, line)) {
             // A far call within the segment is shorter in two steps.
             if (const auto callee = whole.callee(line); !callee || !is_near[*callee])
                 shorter.push_back(code("pushw %cs"));
@@ -75,12 +82,23 @@ void shorten_calls(const program& whole, function& caller, const std::vector<boo
     caller.body = shorter;
 }
 
+/// The functions that code in the other segment calls.
+std::vector<bool> called_across(const program& whole) {
+    std::vector<bool> called(whole.functions.size());
+    for (const function& caller : whole.functions)
+        for (const instruction& line : caller.body)
+            if (const auto callee = line.is_call() ? whole.callee(line) : std::nullopt)
+                called[*callee] = called[*callee] || !stays_in_segment(whole, caller, line);
+    return called;
+}
+
 } // namespace
 
 void shrink_frames(program& whole, bool is_one_segment) {
+    const std::vector<bool> called_far = called_across(whole);
     std::vector<bool> is_near;
-    for (const function& each : whole.functions)
-        is_near.push_back(is_one_segment && can_be_near(each));
+    for (std::size_t index = 0; index < whole.functions.size(); ++index)
+        is_near.push_back(is_one_segment && !called_far[index] && can_be_near(whole.functions[index]));
 
     for (std::size_t index = 0; index < whole.functions.size(); ++index) {
         function& each = whole.functions[index];
@@ -98,16 +116,24 @@ void shrink_frames(program& whole, bool is_one_segment) {
 void share_prologues(program& whole) {
     const std::vector prologue{code("pushw %bp"), code("movw %sp, %bp"), code("pushl %edi"), code("pushl %esi"),
                                code("pushl %ebx")};
+    // Each segment has a routine of its own.
+    const auto routine_for = [&](const function& each) {
+        return whole.lies_apart(each.name) ? "apart_shared_prologue" : "shared_prologue";
+    };
     for (function& each : whole.functions) {
         const auto found = std::search(each.body.begin(), each.body.end(), prologue.begin(), prologue.end());
         // Functions that call nothing are the ones that run most often.
         if (found != each.body.end() && std::ranges::any_of(each.body, &instruction::is_call))
-            each.body.insert(each.body.erase(found, found + std::ssize(prologue)), code("callw shared_prologue"));
+            each.body.insert(each.body.erase(found, found + std::ssize(prologue)),
+                             instruction::branch("callw", routine_for(each)));
     }
     // BP holds the way back while the registers are saved.
-    whole.add_routine("shared_prologue",
-                      {code("xchgw %bp, (%esp)"), code("pushl %edi"), code("pushl %esi"), code("pushl %ebx"),
-                       code("pushw %bp"), code("leaw 14(%esp), %bp"), code("retw")});
+    const std::vector<instruction> body{
+        code("xchgw %bp, (%esp)"), code("pushl %edi"),         code("pushl %esi"), code("pushl %ebx"),
+        code("pushw %bp"),         code("leaw 14(%esp), %bp"), code("retw")};
+    whole.add_routine("shared_prologue", body);
+    if (!whole.apart.empty())
+        whole.add_apart_routine("apart_shared_prologue", body);
 }
 
 } // namespace lvsqueeze

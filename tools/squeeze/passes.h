@@ -23,7 +23,7 @@ void choose_short_forms(program& whole);
 /// calls, near returns and a 16-bit frame.
 void shrink_frames(program& whole, bool is_one_segment);
 
-// The rest need all code to lie in one segment.
+// The rest need all code to lie in one segment, and leave the functions that lie apart as they are.
 
 /// Has one routine save the registers for all the functions that begin alike.
 void share_prologues(program& whole);

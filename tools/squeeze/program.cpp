@@ -166,6 +166,11 @@ void program::add_routine(const std::string& name, std::vector<instruction> body
     functions.push_back({name, "\t.section .text." + name + ",\"ax\"\n" + name + ":\n", std::move(body)});
 }
 
+void program::add_apart_routine(const std::string& name, std::vector<instruction> body) {
+    apart.insert(name);
+    add_routine(name, std::move(body));
+}
+
 bool program::is_data_address(const operand& value) const {
     return data_labels.contains(value.text.substr(0, value.text.find('+')));
 }

@@ -41,12 +41,19 @@ struct program {
 
     /// Adds a routine that the program's functions are to share.
     void add_routine(const std::string& name, std::vector<instruction> body);
+    /// The same for the functions that lie apart.
+    void add_apart_routine(const std::string& name, std::vector<instruction> body);
 
     /// Whether the value is the address of data, and so below 64K.
     bool is_data_address(const operand& value) const;
 
+    /// Whether the function lies in a segment of its own, apart from the rest of the program's code, so that every call
+    /// that enters or leaves it is far.
+    bool lies_apart(const std::string& name) const { return apart.contains(name); }
+
     std::map<std::string, std::size_t> index_of;
     std::set<std::string> data_labels;
+    std::set<std::string> apart;
 };
 
 } // namespace lvsqueeze

@@ -87,10 +87,11 @@ public:
     }
 
 private:
+    /// Runs are shared only within a segment, so a run's text begins with the name of its segment.
     void note_runs_from(site here) {
         const std::vector<instruction>& body = whole.functions[here.function].body;
         std::vector<instruction> taken;
-        std::string text;
+        std::string text = whole.lies_apart(whole.functions[here.function].name) ? "apart\n" : "\n";
         for (std::size_t at = here.start; at < body.size() && movable[here.function][at] && taken.size() < longest_run;
              ++at) {
             taken.push_back(body[at]);
@@ -129,7 +130,10 @@ private:
             routine.back().mnemonic = "jmp";
         else if (!is_tail)
             routine.push_back({"retw"});
-        whole.add_routine(name, routine);
+        if (whole.lies_apart(whole.functions[found.sites.front().function].name))
+            whole.add_apart_routine(name, routine);
+        else
+            whole.add_routine(name, routine);
     }
 
     program& whole;

@@ -8,6 +8,7 @@
 #include "records/settings.h"
 #include "resident/installer/configuration.h"
 #include "resident/installer/hooks.h"
+#include "resident/kernel/apart_code.h"
 #include "resident/kernel/block.h"
 #include "resident/kernel/borrowed_dos.h"
 #include "resident/kernel/ems_mapping.h"
@@ -20,7 +21,6 @@
 extern "C" {
 extern const char stack_top;
 void graphics_text_start();
-void ems_pictures_start();
 void printing_start();
 void installer_start();
 void installer_end();
@@ -74,7 +74,7 @@ void prepare_block() {
     Data.ems_areas.bits = every_bit;
     Data.color_scheme.errors.text = white_on_black;
     Data.general_options = records::option::warnings;
-    Data.driver_size[0] = size_units(graphics_text_start, ems_pictures_start);
+    Data.driver_size[0] = size_units(graphics_text_start, printing_start);
     Data.driver_size[2] = spare_driver_size;
     Data.driver_size[3] = size_units(printing_start, installer_start);
     Data.resident_status.bits = configuring_status;
@@ -82,22 +82,24 @@ void prepare_block() {
         find_program_dir(program);
 }
 
-/// True when the page is to hold the saved screen.
+/// Takes our EMS pages: the first for the saved screen, the rest for the code that lies apart. True when the code has
+/// them; where EMS has too few pages for it, the code goes to conventional memory and the screen keeps its page.
 bool init_ems() {
     const auto frame = pc::ems_driver_present() ? pc::ems_page_frame() : std::nullopt;
-    const auto handle = frame ? pc::ems_allocate(1) : std::nullopt;
+    const auto with_code = frame ? pc::ems_allocate(1 + apart_code_pages()) : std::nullopt;
+    const auto handle = with_code || !frame ? with_code : pc::ems_allocate(1);
     if (!handle)
         return false;
     Data.ems_present = true;
     Data.ems_handle = *handle;
     Data.screen_save_buffer = {std::uint16_t(*handle), *frame, 0, area_kind::ems, 0};
-    return Data.ems_areas.has(records::ems_area::application_text);
+    return with_code.has_value();
 }
 
-/// Places the screen buffer at paragraph `top` unless the EMS page holds the screen, and answers where our memory then
-/// ends.
-unsigned place_screen_buffer(unsigned top, bool page_holds_screen) {
-    if (page_holds_screen)
+/// Places the screen buffer at paragraph `top` unless our EMS page is to hold the screen, and answers where our memory
+/// then ends.
+unsigned place_screen_buffer(unsigned top) {
+    if (Data.ems_present && Data.ems_areas.has(records::ems_area::application_text))
         return top;
     Data.screen_save_buffer = {0, std::uint16_t(top), screen_buffer_paragraphs, area_kind::conventional, 0};
     return top + screen_buffer_paragraphs;
@@ -143,14 +145,12 @@ unsigned choose_features() {
     Data.live_flags = Data.general_options;
     if (keeps_printing)
         return paragraph_of(installer_start);
-    // Without our EMS page no picture ever goes to EMS.
-    if (Data.ems_present)
-        return paragraph_of(printing_start);
-    return paragraph_of(keeps_text ? ems_pictures_start : graphics_text_start);
+    return paragraph_of(keeps_text ? printing_start : graphics_text_start);
 }
 
-/// Keeps memory up to paragraph `top`. Only a part that works lets go of the busy bit and of its environment.
-[[noreturn]] void stay(unsigned top, exit_code code, abort_traps& traps) {
+/// Keeps memory up to paragraph `top`, with the code that lies apart at `code_segment` unless it lies in EMS. Only a
+/// part that works lets go of the busy bit and of its environment.
+[[noreturn]] void stay(unsigned top, unsigned code_segment, exit_code code, abort_traps& traps) {
     // DOS closes no file of a program that stays.
     pc::undo_redirection();
     if (code == installed && !Data.install_options.has(records::install_option::keep_environment)) {
@@ -160,13 +160,12 @@ unsigned choose_features() {
     block.resident_size = top - block.data_segment;
     block.watch_countdown = first_countdown;
     own_stack.pointer = &stack_top;
-    block.busy_flags.set(busy_flag::action, code != installed);
     // LVMAIN finds a part that does nothing all the same, and must not take it for one that works.
     if (code != installed)
         Data.install_state = install_state::inactive;
     // DOS puts back its own two handlers for a program that stays, but not the BIOS's.
     traps.exchange();
-    pc::stay_resident(top - block.psp, code);
+    stay_with_apart_code_at(code_segment, top - block.psp, code, code == installed);
 }
 
 exit_code refuse_for_memory() {
@@ -174,19 +173,31 @@ exit_code refuse_for_memory() {
     return out_of_memory;
 }
 
-exit_code configure_and_stay(unsigned& top, abort_traps& traps) {
-    top = place_screen_buffer(paragraph_of(installer_end), init_ems());
+exit_code refuse_for_program_file(const char* name) {
+    say("Error reading program file: ", name);
+    return not_installed;
+}
+
+/// While LVMAIN runs, code in conventional memory lies behind the installer; then it moves down behind the code that
+/// stays, at `code_segment`.
+exit_code configure_and_stay(unsigned& top, unsigned& code_segment, abort_traps& traps) {
+    const bool code_in_ems = init_ems();
+    const unsigned code_paragraphs = code_in_ems ? 0 : apart_code_paragraphs();
+    code_segment = paragraph_of(installer_end);
+    top = place_screen_buffer(code_segment + code_paragraphs);
     if (!own_memory_up_to(top))
         return refuse_for_memory();
+    if (runtime::path program;
+        !pc::own_program_path(program) || !load_apart_code(program.c_str(), code_in_ems, code_segment))
+        return refuse_for_program_file(program.c_str());
     if (!process_command_line())
         run_main_program(traps);
     if (Data.install_state == install_state::not_installed)
         return not_installed;
 
-    release_ems_page();
-    const bool page_holds_screen = init_ems();
     const unsigned provisional_top = top;
-    top = place_screen_buffer(choose_features(), page_holds_screen);
+    const unsigned kept = choose_features();
+    top = place_screen_buffer(kept + (code_in_ems ? 0 : apart_code_paragraphs_kept()));
     // Shrinking is left to the last call: DOS writes a block header at the new end, which lies in this very code.
     if (top > provisional_top && !own_memory_up_to(top)) {
         top = provisional_top;
@@ -194,7 +205,7 @@ exit_code configure_and_stay(unsigned& top, abort_traps& traps) {
     }
     hook_as_configured();
     say("Lumivant TSR installation complete.");
-    stay(top, installed, traps);
+    stay(top, kept, installed, traps);
 }
 
 } // namespace
@@ -210,13 +221,14 @@ int install_resident() {
     prepare_settings();
     hook_provisionally();
     unsigned top = 0;
-    const exit_code code = configure_and_stay(top, traps);
+    unsigned code_segment = 0;
+    const exit_code code = configure_and_stay(top, code_segment, traps);
     const std::optional<std::uint8_t> taken_over = unhook_all();
     release_ems_page();
     if (taken_over) {
         say(runtime::formatted<64>("Error: a program loaded later has hooked INT %02Xh.", *taken_over).c_str());
         say("Lumivant TSR stays in memory, inactive.");
-        stay(top, code, traps);
+        stay(top, code_segment, code, traps);
     }
     return code;
 }

@@ -5,8 +5,10 @@
 #include "pc/residency.h"
 #include "records/settings.h"
 #include "resident/actions.h"
+#include "resident/kernel/apart_code.h"
 #include "resident/kernel/block.h"
 #include "resident/kernel/borrowed_dos.h"
+#include "resident/kernel/ems_mapping.h"
 #include "resident/screen/saved_mouse.h"
 #include "resident/screen/saved_screen.h"
 #include "resident/screen/screen_state.h"
@@ -73,6 +75,10 @@ void run(action work) {
     const runtime::scoped_value marks(block.busy_flags, block.busy_flags);
     const runtime::scoped_value function(block.call_function, block.call_function);
     const runtime::scoped_value running(activation.running, true);
+    // The actions' own code may lie in EMS, and has to stay in the page frame throughout.
+    const saved_ems_mapping frame;
+    if (!map_apart_code())
+        return play_sound(sound::error);
     const borrowed_dos dos;
     read_screen_state(current_screen_mode());
     graphics::set_ems_limit(Data.max_ems);

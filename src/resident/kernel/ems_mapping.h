@@ -20,7 +20,14 @@ private:
     bool saved;
 };
 
-/// Gives the resident part's own EMS page back, if it holds one.
+/// What a `saved_ems_mapping` does when it is made and when it goes, for what cannot keep one in a scope.
+[[nodiscard]] bool hold_ems_mapping();
+void let_go_of_ems_mapping();
+
+/// Whether the interrupted program's mapping is saved, so that the frame may be used.
+bool ems_mapping_held();
+
+/// Gives the resident part's own EMS pages back, if it holds them.
 void release_ems_page();
 
 } // namespace resident

@@ -48,6 +48,8 @@ TEST_F(installation, that_fails_leaves_nothing_behind) {
     put("ZERO.CFG", file);
     write_settings(*this, [](auto& settings) { settings.hot_key_table.hot_key_count = 11; });
     put("ALONE\\LVTSR.EXE", file_bytes("LVTSR.EXE"));
+    const bytes program = file_bytes("LVTSR.EXE");
+    put("CUT\\LVTSR.EXE", bytes(program.begin(), program.end() - 1000));
     run("CLS");
     const auto before = resources();
 
@@ -60,6 +62,7 @@ TEST_F(installation, that_fails_leaves_nothing_behind) {
         {"LVTSR /i CON", "Error loading config file: CON"},
         {"LVTSR /i \\DEV\\PRN.CFG", "Error loading config file: \\DEV\\PRN.CFG"},
         {"ALONE\\LVTSR /i A,B", "Error running configuration program: C:\\ALONE\\LVMAIN.EXE"},
+        {"CUT\\LVTSR /i", "Error reading program file: C:\\CUT\\LVTSR.EXE"},
         {"LVTSR /INIT /Status", "not installed"},
     };
     for (const auto& [command, message] : failures) {
@@ -151,6 +154,21 @@ TEST_F(installation, given_up_under_a_program_loaded_meanwhile_stays_in_its_chai
     EXPECT_EQ(vectors(), kept);
 }
 
+TEST_F(installation, keeps_the_actions_code_in_conventional_memory_where_ems_runs_short) {
+    boot();
+    put("INK.PCX", to_pcx(image(64, 40, [](int x, int) { return x % 2 ? white : black; })));
+    run("TAKEEMS");
+    ASSERT_EQ(free_ems_pages(), 1);
+    install();
+    EXPECT_EQ(free_ems_pages(), 0) << "the screen still has its page";
+    press("Alt-Q", "f", "End", "Enter");
+    wait_until([&] { return video_mode() > 7; }, "the picture");
+    press("Esc");
+    wait_until([&] { return video_mode() == 3; }, "the text screen");
+    press("Esc", "Esc");
+    EXPECT_EQ(capture("ECHO back").output, "back\r\n");
+}
+
 TEST_F(installation, finds_its_settings_beside_the_program_and_keeps_what_they_ask_for) {
     boot();
     write_settings(*this);
@@ -159,15 +177,16 @@ TEST_F(installation, finds_its_settings_beside_the_program_and_keeps_what_they_a
     const auto before = resources();
     run("..\\LVTSR /i");
     EXPECT_THAT(screen().line_with("Config file loaded: "), HasSubstr("\\LUMIVANT.CFG"));
-    EXPECT_EQ(free_ems_pages(), before.free_ems_pages - 1);
+    EXPECT_EQ(free_ems_pages(), before.free_ems_pages - 3) << "a page for the screen, and two for the actions' code";
     EXPECT_EQ(vectors()[0x05], before.vectors[0x05]);
     EXPECT_NE(vectors()[0x1C], before.vectors[0x1C]) << "the clock gives a waiting action its chance";
     const std::size_t usual = memory_of("LVTSR");
 
-    // Without EMS the code for pictures in EMS leaves too, and then the graphics text when the settings let it.
+    // Without EMS the actions' code stays in conventional memory, and the graphics text leaves when the settings let
+    // it.
     boot_and_install({.ems = false});
     const std::size_t without_ems = memory_of("LVTSR");
-    EXPECT_LT(without_ems, usual + 8288);
+    EXPECT_GT(without_ems, usual + 12 * 1024);
     boot_and_install({.ems = false}, [](auto& settings) { settings.driver_options.clear(records::driver::fast_text); });
     EXPECT_LT(memory_of("LVTSR"), without_ems);
 

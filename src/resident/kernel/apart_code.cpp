@@ -1,0 +1,127 @@
+#include "resident/kernel/apart_code.h"
+
+#include "graphics/ems_surface.h"
+#include "pc/code_image.h"
+#include "pc/ems.h"
+#include "pc/file.h"
+#include "pc/residency.h"
+#include "records/settings.h"
+#include "resident/kernel/block.h"
+#include "resident/kernel/ems_mapping.h"
+
+#include <array>
+#include <bit>
+
+extern "C" void overlay_exit();
+
+namespace resident {
+namespace {
+
+/// The screen's page comes first.
+constexpr unsigned first_code_page = 1;
+constexpr unsigned first_code_window = 2;
+
+constexpr unsigned psp_paragraphs = 16;
+
+/// An action enters the code a few calls deep at most: through the kernel, then through the tables of commands and menu
+/// items, whose pointers lead to stubs.
+constexpr std::size_t deepest_entries = 12;
+
+/// What follows the call in a stub.
+struct [[gnu::packed]] stub_target {
+    std::uint16_t offset;
+    std::uint8_t overlay;
+};
+
+struct entry {
+    pc::far_pointer way_back;
+    bool holds_mapping;
+};
+
+constinit struct {
+    std::uint16_t segment; ///< at which the code runs
+    bool in_ems;
+    std::uint8_t depth;
+    std::array<entry, deepest_entries> entries;
+} apart{};
+
+unsigned code_bytes() { return pc::overlay_directory.overlay_size; }
+
+std::uint16_t frame_segment_of(unsigned window) {
+    return std::uint16_t(pc::ems_page_frame().value_or(0) + window * pc::paragraphs_for(pc::ems_page_size));
+}
+
+unsigned code_pages() { return (code_bytes() + pc::ems_page_size - 1) / pc::ems_page_size; }
+
+bool map_code_pages() {
+    bool mapped = true;
+    for (unsigned page = 0; page < code_pages(); ++page)
+        mapped &= pc::ems_map(Data.ems_handle, first_code_page + page, first_code_window + page);
+    return mapped;
+}
+
+} // namespace
+
+unsigned apart_code_pages() { return code_pages(); }
+
+unsigned apart_code_paragraphs() { return pc::paragraphs_for(code_bytes()); }
+
+unsigned apart_code_paragraphs_kept() {
+    return pc::paragraphs_for(pc::far_read<pc::overlay_header>(pc::far_at(apart.segment)).relocation_table);
+}
+
+bool map_apart_code() { return !apart.in_ems || (ems_mapping_held() && map_code_pages()); }
+
+bool load_apart_code(const char* program_file, bool into_ems, std::uint16_t segment) {
+    apart = {.segment = into_ems ? frame_segment_of(first_code_window) : segment, .in_ems = into_ems};
+    const pc::file file(program_file);
+    const pc::far_pointer start = pc::far_at(apart.segment);
+    if (!file || (into_ems && !map_code_pages()) || file.seek(int(pc::overlay_directory.file_position)) < 0 ||
+        file.read_some(start, code_bytes()) != code_bytes())
+        return false;
+    pc::relocate_overlay(start, apart.segment, std::uint16_t(block.psp + psp_paragraphs));
+    // The kit borrows the whole page frame for pictures in EMS, and then gives the code its windows back.
+    if (into_ems)
+        graphics::keep_in_page_frame(Data.ems_handle, first_code_page, first_code_window, code_pages());
+    return true;
+}
+
+[[gnu::noinline]] void stay_with_apart_code_at(std::uint16_t segment, unsigned paragraphs, std::uint8_t exit_code,
+                                               bool opens) {
+    if (!apart.in_ems && segment != apart.segment) {
+        const pc::far_pointer start = pc::far_at(apart.segment);
+        const unsigned kept = apart_code_paragraphs_kept();
+        pc::relocate_overlay(start, std::uint16_t(segment - apart.segment), 0);
+        pc::far_copy(pc::far_at(segment), start, kept * pc::paragraph_size);
+        apart.segment = segment;
+    }
+    if (opens)
+        block.busy_flags.clear(records::busy_flag::action);
+    pc::stay_resident(paragraphs, exit_code);
+}
+
+/// The top of the stack in `overlay_entry`.
+struct stub_frame {
+    pc::far_pointer next;
+    pc::far_pointer return_address;
+};
+
+/// An action begins only once the pages could be mapped, so mapping them again does not fail.
+extern "C" [[gnu::used]] void enter_overlay(stub_frame& frame) {
+    const auto target = pc::far_read<stub_target>(frame.next);
+    const bool holds_mapping = apart.in_ems && hold_ems_mapping();
+    if (holds_mapping)
+        (void)map_code_pages();
+    apart.entries[apart.depth++] = {frame.return_address, holds_mapping};
+    frame = {pc::far_at(apart.segment, target.offset), pc::address_of_code(overlay_exit)};
+}
+
+/// Answers the far address to go on at.
+extern "C" [[gnu::used]] std::uint32_t leave_overlay() {
+    const entry left = apart.entries[--apart.depth];
+    if (left.holds_mapping)
+        let_go_of_ems_mapping();
+    return std::bit_cast<std::uint32_t>(left.way_back);
+}
+
+} // namespace resident

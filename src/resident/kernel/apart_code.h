@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+// The actions' own code lies apart from the code that stays: in the program file, behind the image that DOS loads. The
+// linker leads every way into it through a stub among the code that stays. The installer puts it in the resident
+// part's EMS pages behind the screen's, which each entry maps into the upper half of the page frame; where they cannot
+// be had, it lies in conventional memory behind the code that stays.
+
+namespace resident {
+
+/// The EMS pages that the code needs of its own.
+unsigned apart_code_pages();
+
+/// The paragraphs that the code takes in conventional memory while it loads.
+unsigned apart_code_paragraphs();
+
+/// The paragraphs of code loaded into conventional memory that it keeps once it has moved: the positions of its segment
+/// words stay behind.
+unsigned apart_code_paragraphs_kept();
+
+/// Reads the code from the program file, into our EMS pages behind the first when `into_ems`, or else to `segment`, and
+/// fits it to run there. False when the file cannot be read.
+[[nodiscard]] bool load_apart_code(const char* program_file, bool into_ems, std::uint16_t segment);
+
+/// Maps our EMS pages that hold the code, where they do, into the page frame. False when that fails, or when no
+/// `saved_ems_mapping` lives: the code cannot be entered then. The mapping holds while that one lives, since the kit
+/// maps the pages back after it borrows their windows.
+[[nodiscard]] bool map_apart_code();
+
+/// Ends the installer as a resident program that keeps `paragraphs` of memory, once code in conventional memory has
+/// moved down to `segment`. It lies among the code that stays, since what it moves over may be the code that called it,
+/// and lets go of the busy bit last when `opens`, since an action may begin at once.
+[[noreturn]] void stay_with_apart_code_at(std::uint16_t segment, unsigned paragraphs, std::uint8_t exit_code,
+                                          bool opens);
+
+} // namespace resident
