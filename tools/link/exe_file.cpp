@@ -86,9 +86,11 @@ bytes make_overlay(const group& overlay, const program& linked) {
     load_image image;
     for (const piece* function : overlay.pieces)
         image.add(*function, function->position);
+    const std::uint16_t code_end = std::uint16_t(image.contents.size());
     store(image.contents, 0,
-          overlay_header{std::uint16_t(image.contents.size()), std::uint16_t(image.overlay_relocations.size()),
-                         std::uint16_t(image.program_relocations.size())});
+          overlay_header{code_end, std::uint16_t(image.overlay_relocations.size()),
+                         std::uint16_t(image.program_relocations.size()),
+                         linked.overlay_end_start ? std::uint16_t(linked.overlay_end_start) : code_end});
     for (const auto* relocations : {&image.overlay_relocations, &image.program_relocations})
         for (const std::uint32_t position : *relocations)
             store(image.contents, image.contents.size(), std::uint16_t(position));

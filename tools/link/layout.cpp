@@ -17,6 +17,9 @@ layout_line understand(const std::vector<std::string>& words) {
     if (has_list && words[0] == "apart")
         return {
             layout_line::form::apart, "apart", {words.begin() + 2, words.end()}, std::uint32_t(std::stoul(words[1]))};
+    if (has_list && words[0] == "apart_end")
+        return {
+            layout_line::form::apart_end, words[1].substr(0, words[1].size() - 1), {words.begin() + 2, words.end()}};
     if (words.size() >= 2 && words[0] == "never_apart")
         return {layout_line::form::never_apart, "", {words.begin() + 1, words.end()}};
     if (words.size() == 3 && words[0] == "data" && words[1] == "stack")

@@ -17,6 +17,8 @@ namespace lvlink {
 ///     apart BYTES: ROOT...     a code line whose functions go to a single overlay of at most that size, which the
 ///                              program places itself; what a later code line reaches too stays with the line before,
 ///                              as do the stubs
+///     apart_end NAME: ROOT...  follows the apart line with more of what lies apart, at its end, where the program may
+///                              leave it out of memory
 ///     never_apart WORD...      no function that lies apart may use one whose name begins with one of the words
 ///     data stack BYTES         the data segment, which ends with the stack
 ///     one_segment              all code but what lies apart shares a segment, and so may use near calls and jumps
@@ -24,7 +26,7 @@ namespace lvlink {
 ///     own_data NAME...         the variables that only the functions of these code lines use lie among those
 ///                              functions, and so leave memory with them; the data line must come first
 struct layout_line {
-    enum class form { code, overlays, apart, never_apart, data, one_segment, own_data };
+    enum class form { code, overlays, apart, apart_end, never_apart, data, one_segment, own_data };
 
     form kind;
     std::string name;

@@ -14,6 +14,7 @@ struct overlay_header {
     std::uint16_t relocation_table;
     std::uint16_t own_relocations;
     std::uint16_t program_relocations;
+    std::uint16_t end_start; ///< of the code that the program may leave out, which lasts to the relocation table
 };
 
 /// Where the overlays lie in the program file, one after the other.

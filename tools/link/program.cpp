@@ -16,7 +16,8 @@ constexpr std::uint32_t largest_data_segment = segment_size - paragraph;
 constexpr std::uint32_t null_guard = 4;
 
 bool is_code_line(const layout_line& line) {
-    return line.kind == layout_line::form::code || line.kind == layout_line::form::apart;
+    return line.kind == layout_line::form::code || line.kind == layout_line::form::apart ||
+           line.kind == layout_line::form::apart_end;
 }
 
 /// Deals the pieces out to the groups by following their references.
@@ -145,14 +146,8 @@ private:
                 if (own_data.contains(line->name))
                     append(taken, pieces.take_out_new_data());
                 add_to(*code++, taken);
-            } else if (line->kind == layout_line::form::apart) {
-                if (code == result.code.begin())
-                    throw std::runtime_error("the code that lies apart needs a code line before it");
-                std::vector<piece*> staying;
-                apart = pieces.take_code(*line, later_code_lines(line), &staying);
-                add_to(code[-1], staying);
-                apart_line = &*line;
-                apart_stubs_place = &code[-1];
+            } else if (line->kind == layout_line::form::apart || line->kind == layout_line::form::apart_end) {
+                deal_apart(line, code);
             }
         }
         for (const layout_line& line : layout)
@@ -160,6 +155,21 @@ private:
                 move_to_overlays(line);
         if (apart_line)
             move_apart();
+    }
+
+    /// What a later group reaches too stays with the group that the apart line follows, and so do the stubs.
+    void deal_apart(std::vector<layout_line>::const_iterator line, std::vector<group>::iterator next_group) {
+        const bool is_end = line->kind == layout_line::form::apart_end;
+        if (is_end ? !apart_line : next_group == result.code.begin())
+            throw std::runtime_error(std::string("the code that lies apart needs ") +
+                                     (is_end ? "an apart line" : "a code line") + " before it");
+        if (!is_end) {
+            apart_line = &*line;
+            apart_stubs_place = &next_group[-1];
+        }
+        std::vector<piece*> staying;
+        append(is_end ? apart_end : apart, pieces.take_code(*line, later_code_lines(line), &staying));
+        add_to(*apart_stubs_place, staying);
     }
 
     static void add_to(group& code, const std::vector<piece*>& pieces) {
@@ -189,9 +199,12 @@ private:
 
     /// The stubs stay with the code that the line follows.
     void move_apart() {
+        append(apart, apart_end);
         check_apart_uses();
         make_overlays(object, apart_line->size, apart, *apart_stubs_place, pieces.data_of(piece::content::data), result,
                       is_one_segment);
+        if (!apart_end.empty())
+            result.overlay_end_start = apart_end.front()->position;
         if (result.overlays.size() > 1)
             throw std::runtime_error("the code that lies apart needs more than " + std::to_string(apart_line->size) +
                                      " bytes");
@@ -277,6 +290,7 @@ private:
     dealer pieces;
     const layout_line* apart_line = nullptr;
     std::vector<piece*> apart;
+    std::vector<piece*> apart_end;
     group* apart_stubs_place = nullptr;
     piece* data_segment_start = code_label("data_segment_start");
     piece* directory = label("overlay_directory", piece::content::data, alignof(overlay_directory));

@@ -21,8 +21,9 @@ struct group {
 struct program {
     std::vector<group> code;
     std::vector<group> overlays;
-    std::uint32_t overlay_size = 0; ///< of each, in the file and in memory
-    bool pads_overlays = true;      ///< to that size; a single overlay that lies apart has just its own
+    std::uint32_t overlay_size = 0;      ///< of each, in the file and in memory
+    bool pads_overlays = true;           ///< to that size; a single overlay that lies apart has just its own
+    std::uint32_t overlay_end_start = 0; ///< of the part of that overlay that the program may leave out; 0 for none
     group data;
     std::uint32_t stack_size = 0;
     std::uint32_t memory_size = 0;

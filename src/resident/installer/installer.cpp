@@ -148,9 +148,14 @@ unsigned choose_features() {
     return paragraph_of(keeps_text ? printing_start : graphics_text_start);
 }
 
-/// Keeps memory up to paragraph `top`, with the code that lies apart at `code_segment` unless it lies in EMS. Only a
-/// part that works lets go of the busy bit and of its environment.
-[[noreturn]] void stay(unsigned top, unsigned code_segment, exit_code code, abort_traps& traps) {
+/// Where the code that lies apart is to stay, unless it lies in EMS.
+struct code_place {
+    unsigned segment;
+    unsigned paragraphs;
+};
+
+/// Keeps memory up to paragraph `top`. Only a part that works lets go of the busy bit and of its environment.
+[[noreturn]] void stay(unsigned top, code_place code_kept, exit_code code, abort_traps& traps) {
     // DOS closes no file of a program that stays.
     pc::undo_redirection();
     if (code == installed && !Data.install_options.has(records::install_option::keep_environment)) {
@@ -165,7 +170,7 @@ unsigned choose_features() {
         Data.install_state = install_state::inactive;
     // DOS puts back its own two handlers for a program that stays, but not the BIOS's.
     traps.exchange();
-    stay_with_apart_code_at(code_segment, top - block.psp, code, code == installed);
+    stay_with_apart_code_at(code_kept.segment, code_kept.paragraphs, top - block.psp, code, code == installed);
 }
 
 exit_code refuse_for_memory() {
@@ -179,16 +184,16 @@ exit_code refuse_for_program_file(const char* name) {
 }
 
 /// While LVMAIN runs, code in conventional memory lies behind the installer; then it moves down behind the code that
-/// stays, at `code_segment`.
-exit_code configure_and_stay(unsigned& top, unsigned& code_segment, abort_traps& traps) {
+/// stays. Without our EMS page no picture ever goes to EMS, and the code for them stays behind.
+exit_code configure_and_stay(unsigned& top, code_place& code_kept, abort_traps& traps) {
     const bool code_in_ems = init_ems();
     const unsigned code_paragraphs = code_in_ems ? 0 : apart_code_paragraphs();
-    code_segment = paragraph_of(installer_end);
-    top = place_screen_buffer(code_segment + code_paragraphs);
+    code_kept = {paragraph_of(installer_end), code_paragraphs};
+    top = place_screen_buffer(code_kept.segment + code_paragraphs);
     if (!own_memory_up_to(top))
         return refuse_for_memory();
     if (runtime::path program;
-        !pc::own_program_path(program) || !load_apart_code(program.c_str(), code_in_ems, code_segment))
+        !pc::own_program_path(program) || !load_apart_code(program.c_str(), code_in_ems, code_kept.segment))
         return refuse_for_program_file(program.c_str());
     if (!process_command_line())
         run_main_program(traps);
@@ -196,16 +201,18 @@ exit_code configure_and_stay(unsigned& top, unsigned& code_segment, abort_traps&
         return not_installed;
 
     const unsigned provisional_top = top;
-    const unsigned kept = choose_features();
-    top = place_screen_buffer(kept + (code_in_ems ? 0 : apart_code_paragraphs_kept()));
+    const code_place provisional_code = code_kept;
+    code_kept = {choose_features(), code_in_ems ? 0 : apart_code_paragraphs_kept(Data.ems_present)};
+    top = place_screen_buffer(code_kept.segment + code_kept.paragraphs);
     // Shrinking is left to the last call: DOS writes a block header at the new end, which lies in this very code.
     if (top > provisional_top && !own_memory_up_to(top)) {
         top = provisional_top;
+        code_kept = provisional_code;
         return refuse_for_memory();
     }
     hook_as_configured();
     say("Lumivant TSR installation complete.");
-    stay(top, kept, installed, traps);
+    stay(top, code_kept, installed, traps);
 }
 
 } // namespace
@@ -221,14 +228,14 @@ int install_resident() {
     prepare_settings();
     hook_provisionally();
     unsigned top = 0;
-    unsigned code_segment = 0;
-    const exit_code code = configure_and_stay(top, code_segment, traps);
+    code_place code_kept{};
+    const exit_code code = configure_and_stay(top, code_kept, traps);
     const std::optional<std::uint8_t> taken_over = unhook_all();
     release_ems_page();
     if (taken_over) {
         say(runtime::formatted<64>("Error: a program loaded later has hooked INT %02Xh.", *taken_over).c_str());
         say("Lumivant TSR stays in memory, inactive.");
-        stay(top, code_segment, code, traps);
+        stay(top, code_kept, code, traps);
     }
     return code;
 }

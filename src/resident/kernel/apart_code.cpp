@@ -66,8 +66,9 @@ unsigned apart_code_pages() { return code_pages(); }
 
 unsigned apart_code_paragraphs() { return pc::paragraphs_for(code_bytes()); }
 
-unsigned apart_code_paragraphs_kept() {
-    return pc::paragraphs_for(pc::far_read<pc::overlay_header>(pc::far_at(apart.segment)).relocation_table);
+unsigned apart_code_paragraphs_kept(bool for_ems_pictures) {
+    const auto header = pc::far_read<pc::overlay_header>(pc::far_at(apart.segment));
+    return pc::paragraphs_for(for_ems_pictures ? header.relocation_table : header.end_start);
 }
 
 bool map_apart_code() { return !apart.in_ems || (ems_mapping_held() && map_code_pages()); }
@@ -86,13 +87,12 @@ bool load_apart_code(const char* program_file, bool into_ems, std::uint16_t segm
     return true;
 }
 
-[[gnu::noinline]] void stay_with_apart_code_at(std::uint16_t segment, unsigned paragraphs, std::uint8_t exit_code,
-                                               bool opens) {
+[[gnu::noinline]] void stay_with_apart_code_at(std::uint16_t segment, unsigned code_paragraphs, unsigned paragraphs,
+                                               std::uint8_t exit_code, bool opens) {
     if (!apart.in_ems && segment != apart.segment) {
         const pc::far_pointer start = pc::far_at(apart.segment);
-        const unsigned kept = apart_code_paragraphs_kept();
         pc::relocate_overlay(start, std::uint16_t(segment - apart.segment), 0);
-        pc::far_copy(pc::far_at(segment), start, kept * pc::paragraph_size);
+        pc::far_copy(pc::far_at(segment), start, code_paragraphs * pc::paragraph_size);
         apart.segment = segment;
     }
     if (opens)

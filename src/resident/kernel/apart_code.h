@@ -16,8 +16,8 @@ unsigned apart_code_pages();
 unsigned apart_code_paragraphs();
 
 /// The paragraphs of code loaded into conventional memory that it keeps once it has moved: the positions of its segment
-/// words stay behind.
-unsigned apart_code_paragraphs_kept();
+/// words stay behind, and so does the code for pictures in EMS unless `for_ems_pictures`.
+unsigned apart_code_paragraphs_kept(bool for_ems_pictures);
 
 /// Reads the code from the program file, into our EMS pages behind the first when `into_ems`, or else to `segment`, and
 /// fits it to run there. False when the file cannot be read.
@@ -28,10 +28,10 @@ unsigned apart_code_paragraphs_kept();
 /// maps the pages back after it borrows their windows.
 [[nodiscard]] bool map_apart_code();
 
-/// Ends the installer as a resident program that keeps `paragraphs` of memory, once code in conventional memory has
-/// moved down to `segment`. It lies among the code that stays, since what it moves over may be the code that called it,
-/// and lets go of the busy bit last when `opens`, since an action may begin at once.
-[[noreturn]] void stay_with_apart_code_at(std::uint16_t segment, unsigned paragraphs, std::uint8_t exit_code,
-                                          bool opens);
+/// Ends the installer as a resident program that keeps `paragraphs` of memory, once `code_paragraphs` of code in
+/// conventional memory have moved down to `segment`. It lies among the code that stays, since what it moves over may
+/// be the code that called it, and lets go of the busy bit last when `opens`, since an action may begin at once.
+[[noreturn]] void stay_with_apart_code_at(std::uint16_t segment, unsigned code_paragraphs, unsigned paragraphs,
+                                          std::uint8_t exit_code, bool opens);
 
 } // namespace resident

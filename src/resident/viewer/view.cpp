@@ -12,14 +12,16 @@
 #include "resident/viewer/layouts.h"
 #include "resident/viewer/notices.h"
 
+// Pictures in EMS are loaded, shown, zoomed and panned by code that is left out of memory where there is no EMS page.
+// It is entered only through the three functions below, once a picture buffer exists or may be made.
+
 namespace resident::viewer {
-namespace {
 
 using records::ems_usage;
 
 enum class ems_load : std::uint8_t { no_room, loaded, failed };
 
-ems_load load_picture_into_ems(view& shown) {
+extern "C" [[gnu::used, gnu::noinline]] ems_load load_picture_into_ems(view& shown) {
     if (!shown.create(shown.picture_buffer))
         return ems_load::no_room;
     show_notice("Loading file into EMS - Please wait");
@@ -29,12 +31,12 @@ ems_load load_picture_into_ems(view& shown) {
     return ems_load::failed;
 }
 
-bool show_picture_from_ems(view& shown, const graphics::rectangle& target) {
+extern "C" [[gnu::used, gnu::noinline]] bool show_picture_from_ems(view& shown, const graphics::rectangle& target) {
     shown.framing.clamp_pan(shown.screen_area);
     return (shown.zoom_buffer ? shown.zoom_buffer : shown.picture_buffer).show(point_at(shown.framing.pan), target);
 }
 
-void zoom_picture_in_ems(view& shown, zoom_step direction) {
+extern "C" [[gnu::used, gnu::noinline]] void zoom_picture_in_ems(view& shown, zoom_step direction) {
     const viewer::framing before = shown.framing;
     const bool allowed = shown.framing.zoom(direction);
     if (allowed && shown.build_zoom_buffer())
@@ -47,8 +49,6 @@ void zoom_picture_in_ems(view& shown, zoom_step direction) {
         show_failure("Cannot zoom further");
     }
 }
-
-} // namespace
 
 bool view::show_picture(records::layout_record& first_layout) {
     // Going through a text mode makes sure that the picture's mode is really set, and later the interrupted program's:
