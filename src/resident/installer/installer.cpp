@@ -148,7 +148,7 @@ unsigned choose_features() {
     return paragraph_of(keeps_text ? printing_start : graphics_text_start);
 }
 
-/// Where the code that lies apart is to stay, unless it lies in EMS.
+/// Where the code that lies apart is to stay in conventional memory, in a part that works.
 struct code_place {
     unsigned segment;
     unsigned paragraphs;
@@ -185,15 +185,14 @@ exit_code refuse_for_program_file(const char* name) {
 
 /// While LVMAIN runs, code in conventional memory lies behind the installer; then it moves down behind the code that
 /// stays. Without our EMS page no picture ever goes to EMS, and the code for them stays behind.
-exit_code configure_and_stay(unsigned& top, code_place& code_kept, abort_traps& traps) {
+exit_code configure_and_stay(unsigned& top, abort_traps& traps) {
     const bool code_in_ems = init_ems();
-    const unsigned code_paragraphs = code_in_ems ? 0 : apart_code_paragraphs();
-    code_kept = {paragraph_of(installer_end), code_paragraphs};
-    top = place_screen_buffer(code_kept.segment + code_paragraphs);
+    const unsigned code_segment = paragraph_of(installer_end);
+    top = place_screen_buffer(code_segment + (code_in_ems ? 0 : apart_code_paragraphs()));
     if (!own_memory_up_to(top))
         return refuse_for_memory();
     if (runtime::path program;
-        !pc::own_program_path(program) || !load_apart_code(program.c_str(), code_in_ems, code_kept.segment))
+        !pc::own_program_path(program) || !load_apart_code(program.c_str(), code_in_ems, code_segment))
         return refuse_for_program_file(program.c_str());
     if (!process_command_line())
         run_main_program(traps);
@@ -201,13 +200,11 @@ exit_code configure_and_stay(unsigned& top, code_place& code_kept, abort_traps& 
         return not_installed;
 
     const unsigned provisional_top = top;
-    const code_place provisional_code = code_kept;
-    code_kept = {choose_features(), code_in_ems ? 0 : apart_code_paragraphs_kept(Data.ems_present)};
+    const code_place code_kept = {choose_features(), code_in_ems ? 0 : apart_code_paragraphs_kept(Data.ems_present)};
     top = place_screen_buffer(code_kept.segment + code_kept.paragraphs);
     // Shrinking is left to the last call: DOS writes a block header at the new end, which lies in this very code.
     if (top > provisional_top && !own_memory_up_to(top)) {
         top = provisional_top;
-        code_kept = provisional_code;
         return refuse_for_memory();
     }
     hook_as_configured();
@@ -228,14 +225,13 @@ int install_resident() {
     prepare_settings();
     hook_provisionally();
     unsigned top = 0;
-    code_place code_kept{};
-    const exit_code code = configure_and_stay(top, code_kept, traps);
+    const exit_code code = configure_and_stay(top, traps);
     const std::optional<std::uint8_t> taken_over = unhook_all();
     release_ems_page();
     if (taken_over) {
         say(runtime::formatted<64>("Error: a program loaded later has hooked INT %02Xh.", *taken_over).c_str());
         say("Lumivant TSR stays in memory, inactive.");
-        stay(top, code_kept, code, traps);
+        stay(top, {}, code, traps);
     }
     return code;
 }

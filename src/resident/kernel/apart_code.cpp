@@ -89,7 +89,8 @@ bool load_apart_code(const char* program_file, bool into_ems, std::uint16_t segm
 
 [[gnu::noinline]] void stay_with_apart_code_at(std::uint16_t segment, unsigned code_paragraphs, unsigned paragraphs,
                                                std::uint8_t exit_code, bool opens) {
-    if (!apart.in_ems && segment != apart.segment) {
+    // A part that stays inactive never enters the code, which then stays where it is.
+    if (opens && !apart.in_ems) {
         const pc::far_pointer start = pc::far_at(apart.segment);
         pc::relocate_overlay(start, std::uint16_t(segment - apart.segment), 0);
         pc::far_copy(pc::far_at(segment), start, code_paragraphs * pc::paragraph_size);

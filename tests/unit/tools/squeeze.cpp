@@ -81,5 +81,27 @@ TEST(squeeze, gives_a_near_frame_only_to_a_function_that_no_pointer_leads_to) {
               "pushl %ebp; movw %sp, %bp; movl 8(%ebp), %eax; movl -4(%ebp), %edx; leave; ret");
 }
 
+TEST(squeeze, keeps_every_call_between_the_code_that_lies_apart_and_the_rest_far) {
+    const std::string helper = "pushl %ebp; movl %esp, %ebp; movl 8(%ebp), %eax; leave; ret";
+    for (const bool entry_lies_apart : {false, true}) {
+        program whole = program_of("call helper; call far_copy; ret", helper);
+        whole.apart.insert(entry_lies_apart ? "entry" : "helper");
+        shrink_frames(whole, true);
+        // Assembly lies with the code that stays.
+        EXPECT_EQ(listing(whole.functions[0]),
+                  entry_lies_apart ? "call helper; call far_copy; ret" : "call helper; pushw %cs; callw far_copy; ret");
+        EXPECT_EQ(listing(whole.functions[1]), "pushl %ebp; movw %sp, %bp; movl 8(%ebp), %eax; leave; ret");
+    }
+
+    // Runs are shared within a segment only, each with a routine there.
+    const std::string run = "movl $1, %eax; movl $2, %edx; movl $3, %ecx; movl $4, %ebx; addl %edx, %eax; ";
+    program whole = program_of(run + run + "ret", run + "ret");
+    whole.apart.insert("helper");
+    share_repeated_runs(whole);
+    ASSERT_EQ(whole.functions.size(), 3U);
+    EXPECT_EQ(listing(whole.functions[1]), run.substr(0, run.size() - 2) + "; ret");
+    EXPECT_FALSE(whole.lies_apart(whole.functions[2].name));
+}
+
 } // namespace
 } // namespace lvsqueeze
