@@ -16,8 +16,6 @@ constinit struct {
     std::uint8_t count;
 } kept{};
 
-constexpr unsigned no_view = ~0U;
-
 } // namespace
 
 void keep_in_page_frame(pc::ems_handle handle, unsigned first_page, unsigned first_window, unsigned count) {

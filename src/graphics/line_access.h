@@ -49,7 +49,8 @@ private:
     unsigned first_byte = 0;
     unsigned first_window = 0;
     unsigned pages_per_view = 0;
-    unsigned mapped_view = ~0U; ///< none yet
+    static constexpr unsigned no_view = ~0U;
+    unsigned mapped_view = no_view;
     std::uint16_t segment = 0;
     bool failed = false;
 

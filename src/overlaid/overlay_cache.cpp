@@ -12,15 +12,7 @@
 
 namespace overlaid {
 
-extern "C" void overlay_exit();
-
 namespace {
-
-/// What follows the call in a stub.
-struct [[gnu::packed]] stub_target {
-    std::uint16_t offset;
-    std::uint8_t overlay;
-};
 
 constexpr std::size_t slot_count = 6;
 constexpr std::size_t deepest_calls = 256;
@@ -111,23 +103,16 @@ bool program_file_is_whole() {
 
 } // namespace
 
-/// The top of the stack in `overlay_entry`.
-struct stub_frame {
-    pc::far_pointer next;
-    pc::far_pointer return_address;
-};
-
-extern "C" [[gnu::used]] void enter_overlay(stub_frame& frame) {
+extern "C" [[gnu::used]] void enter_overlay(pc::stub_frame& frame) {
     if (cache.depth == deepest_calls)
         fail_for_memory();
-    const auto target = pc::far_read<stub_target>(frame.next);
+    const auto target = pc::far_read<pc::stub_target>(frame.next);
     const placement callee = choose_slot(target.overlay);
     make_present(callee);
     cache.calls[cache.depth++] = {frame.return_address, callee};
-    frame = {start_of(callee.slot) + target.offset, pc::address_of_code(overlay_exit)};
+    frame = {start_of(callee.slot) + target.offset, pc::address_of_code(pc::overlay_exit)};
 }
 
-/// Answers the far address to go on at.
 extern "C" [[gnu::used]] std::uint32_t leave_overlay() {
     --cache.depth;
     bring_back_innermost_overlay();

@@ -148,14 +148,8 @@ unsigned choose_features() {
     return paragraph_of(keeps_text ? printing_start : graphics_text_start);
 }
 
-/// Where the code that lies apart is to stay in conventional memory, in a part that works.
-struct code_place {
-    unsigned segment;
-    unsigned paragraphs;
-};
-
 /// Keeps memory up to paragraph `top`. Only a part that works lets go of the busy bit and of its environment.
-[[noreturn]] void stay(unsigned top, code_place code_kept, exit_code code, abort_traps& traps) {
+[[noreturn]] void stay(unsigned top, exit_code code, abort_traps& traps) {
     // DOS closes no file of a program that stays.
     pc::undo_redirection();
     if (code == installed && !Data.install_options.has(records::install_option::keep_environment)) {
@@ -170,7 +164,7 @@ struct code_place {
         Data.install_state = install_state::inactive;
     // DOS puts back its own two handlers for a program that stays, but not the BIOS's.
     traps.exchange();
-    stay_with_apart_code_at(code_kept.segment, code_kept.paragraphs, top - block.psp, code, code == installed);
+    stay_with_apart_code(top - block.psp, code, code == installed);
 }
 
 exit_code refuse_for_memory() {
@@ -200,8 +194,9 @@ exit_code configure_and_stay(unsigned& top, abort_traps& traps) {
         return not_installed;
 
     const unsigned provisional_top = top;
-    const code_place code_kept = {choose_features(), code_in_ems ? 0 : apart_code_paragraphs_kept(Data.ems_present)};
-    top = place_screen_buffer(code_kept.segment + code_kept.paragraphs);
+    const unsigned code_kept = choose_features();
+    const unsigned code_paragraphs_kept = code_in_ems ? 0 : apart_code_paragraphs_kept(Data.ems_present);
+    top = place_screen_buffer(code_kept + code_paragraphs_kept);
     // Shrinking is left to the last call: DOS writes a block header at the new end, which lies in this very code.
     if (top > provisional_top && !own_memory_up_to(top)) {
         top = provisional_top;
@@ -209,7 +204,8 @@ exit_code configure_and_stay(unsigned& top, abort_traps& traps) {
     }
     hook_as_configured();
     say("Lumivant TSR installation complete.");
-    stay(top, code_kept, installed, traps);
+    aim_apart_code_at(code_kept, code_paragraphs_kept);
+    stay(top, installed, traps);
 }
 
 } // namespace
@@ -231,7 +227,7 @@ int install_resident() {
     if (taken_over) {
         say(runtime::formatted<64>("Error: a program loaded later has hooked INT %02Xh.", *taken_over).c_str());
         say("Lumivant TSR stays in memory, inactive.");
-        stay(top, {}, code, traps);
+        stay(top, code, traps);
     }
     return code;
 }

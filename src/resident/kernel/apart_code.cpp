@@ -12,8 +12,6 @@
 #include <array>
 #include <bit>
 
-extern "C" void overlay_exit();
-
 namespace resident {
 namespace {
 
@@ -27,12 +25,6 @@ constexpr unsigned psp_paragraphs = 16;
 /// items, whose pointers lead to stubs.
 constexpr std::size_t deepest_entries = 12;
 
-/// What follows the call in a stub.
-struct [[gnu::packed]] stub_target {
-    std::uint16_t offset;
-    std::uint8_t overlay;
-};
-
 struct entry {
     pc::far_pointer way_back;
     bool holds_mapping;
@@ -43,6 +35,8 @@ constinit struct {
     bool in_ems;
     std::uint8_t depth;
     std::array<entry, deepest_entries> entries;
+    std::uint16_t destination; ///< where the installer's last step moves code in conventional memory
+    std::uint16_t paragraphs_moved;
 } apart{};
 
 unsigned code_bytes() { return pc::overlay_directory.overlay_size; }
@@ -87,37 +81,35 @@ bool load_apart_code(const char* program_file, bool into_ems, std::uint16_t segm
     return true;
 }
 
-[[gnu::noinline]] void stay_with_apart_code_at(std::uint16_t segment, unsigned code_paragraphs, unsigned paragraphs,
-                                               std::uint8_t exit_code, bool opens) {
+void aim_apart_code_at(std::uint16_t segment, unsigned paragraphs) {
+    if (apart.in_ems)
+        return;
+    pc::relocate_overlay(pc::far_at(apart.segment), std::uint16_t(segment - apart.segment), 0);
+    apart.destination = segment;
+    apart.paragraphs_moved = std::uint16_t(paragraphs);
+}
+
+[[gnu::noinline]] void stay_with_apart_code(unsigned paragraphs, std::uint8_t exit_code, bool opens) {
     // A part that stays inactive never enters the code, which then stays where it is.
     if (opens && !apart.in_ems) {
-        const pc::far_pointer start = pc::far_at(apart.segment);
-        pc::relocate_overlay(start, std::uint16_t(segment - apart.segment), 0);
-        pc::far_copy(pc::far_at(segment), start, code_paragraphs * pc::paragraph_size);
-        apart.segment = segment;
+        pc::far_copy(pc::far_at(apart.destination), pc::far_at(apart.segment),
+                     apart.paragraphs_moved * pc::paragraph_size);
+        apart.segment = apart.destination;
     }
     if (opens)
         block.busy_flags.clear(records::busy_flag::action);
     pc::stay_resident(paragraphs, exit_code);
 }
 
-/// The top of the stack in `overlay_entry`.
-struct stub_frame {
-    pc::far_pointer next;
-    pc::far_pointer return_address;
-};
-
-/// An action begins only once the pages could be mapped, so mapping them again does not fail.
-extern "C" [[gnu::used]] void enter_overlay(stub_frame& frame) {
-    const auto target = pc::far_read<stub_target>(frame.next);
+extern "C" [[gnu::used]] void enter_overlay(pc::stub_frame& frame) {
+    const auto target = pc::far_read<pc::stub_target>(frame.next);
     const bool holds_mapping = apart.in_ems && hold_ems_mapping();
     if (holds_mapping)
         (void)map_code_pages();
     apart.entries[apart.depth++] = {frame.return_address, holds_mapping};
-    frame = {pc::far_at(apart.segment, target.offset), pc::address_of_code(overlay_exit)};
+    frame = {pc::far_at(apart.segment, target.offset), pc::address_of_code(pc::overlay_exit)};
 }
 
-/// Answers the far address to go on at.
 extern "C" [[gnu::used]] std::uint32_t leave_overlay() {
     const entry left = apart.entries[--apart.depth];
     if (left.holds_mapping)

@@ -28,10 +28,12 @@ unsigned apart_code_paragraphs_kept(bool for_ems_pictures);
 /// maps the pages back after it borrows their windows.
 [[nodiscard]] bool map_apart_code();
 
-/// Ends the installer as a resident program that keeps `paragraphs` of memory. When `opens`, `code_paragraphs` of code
-/// in conventional memory move down to `segment` first, and the busy bit goes last, since an action may begin at once.
-/// It lies among the code that stays, since what it moves over may be the code that called it.
-[[noreturn]] void stay_with_apart_code_at(std::uint16_t segment, unsigned code_paragraphs, unsigned paragraphs,
-                                          std::uint8_t exit_code, bool opens);
+/// Fits code in conventional memory to run at `segment`, where `stay_with_apart_code` is to move `paragraphs` of it.
+void aim_apart_code_at(std::uint16_t segment, unsigned paragraphs);
+
+/// Ends the installer as a resident program that keeps `paragraphs` of memory. When `opens`, code in conventional
+/// memory first moves down as aimed, and the busy bit goes last, since an action may begin at once. It lies among the
+/// code that stays, since what it moves over may be the code that called it.
+[[noreturn]] void stay_with_apart_code(unsigned paragraphs, std::uint8_t exit_code, bool opens);
 
 } // namespace resident
