@@ -19,11 +19,13 @@ void narrow_zero_halves(program& whole);
 /// Replaces instructions with shorter ways to the same result.
 void choose_short_forms(program& whole);
 
-/// Drops the frames that are not used. In one segment, the functions that are only ever called by name also get near
-/// calls, near returns and a 16-bit frame.
+/// Drops the frames that are not used. In one segment, the functions that are only ever called by name, and only from
+/// their own segment (the program's, or that of the code that lies apart), also get near calls, near returns and a
+/// 16-bit frame.
 void shrink_frames(program& whole, bool is_one_segment);
 
-// The rest need all code to lie in one segment, and leave the functions that lie apart as they are.
+// The rest need the code to lie in one segment, and the code that lies apart in a second; each shares only within its
+// own.
 
 /// Has one routine save the registers for all the functions that begin alike.
 void share_prologues(program& whole);
