@@ -172,6 +172,11 @@ exit_code refuse_for_memory() {
     return out_of_memory;
 }
 
+/// DOS 2 does not name our file: then it is looked for as LVMAIN is.
+bool find_own_file(runtime::path& program) {
+    return pc::own_program_path(program) || program_file_path("LVTSR.EXE", program);
+}
+
 exit_code refuse_for_program_file(const char* name) {
     say("Error reading program file: ", name);
     return not_installed;
@@ -185,8 +190,7 @@ exit_code configure_and_stay(unsigned& top, abort_traps& traps) {
     top = place_screen_buffer(code_segment + (code_in_ems ? 0 : apart_code_paragraphs()));
     if (!own_memory_up_to(top))
         return refuse_for_memory();
-    if (runtime::path program;
-        !pc::own_program_path(program) || !load_apart_code(program.c_str(), code_in_ems, code_segment))
+    if (runtime::path program; !find_own_file(program) || !load_apart_code(program.c_str(), code_in_ems, code_segment))
         return refuse_for_program_file(program.c_str());
     if (!process_command_line())
         run_main_program(traps);
