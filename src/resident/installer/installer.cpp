@@ -21,6 +21,7 @@
 extern "C" {
 extern const char stack_top;
 void graphics_text_start();
+void zooming_start();
 void printing_start();
 void installer_start();
 void installer_end();
@@ -74,7 +75,7 @@ void prepare_block() {
     Data.ems_areas.bits = every_bit;
     Data.color_scheme.errors.text = white_on_black;
     Data.general_options = records::option::warnings;
-    Data.driver_size[0] = size_units(graphics_text_start, printing_start);
+    Data.driver_size[0] = size_units(graphics_text_start, zooming_start);
     Data.driver_size[2] = spare_driver_size;
     Data.driver_size[3] = size_units(printing_start, installer_start);
     Data.resident_status.bits = configuring_status;
@@ -145,7 +146,10 @@ unsigned choose_features() {
     Data.live_flags = Data.general_options;
     if (keeps_printing)
         return paragraph_of(installer_start);
-    return paragraph_of(keeps_text ? printing_start : graphics_text_start);
+    // Without our EMS page no picture ever goes to EMS, to be zoomed.
+    if (Data.ems_present)
+        return paragraph_of(printing_start);
+    return paragraph_of(keeps_text ? zooming_start : graphics_text_start);
 }
 
 /// Keeps memory up to paragraph `top`. Only a part that works lets go of the busy bit and of its environment.
