@@ -23,7 +23,9 @@ void keep_in_page_frame(pc::ems_handle handle, unsigned first_page, unsigned fir
 }
 
 line_access::~line_access() {
-    for (unsigned page = 0; mapped_view != no_view && page < kept.count; ++page)
+    if (mapped_view == no_view)
+        return;
+    for (unsigned page = 0; page < kept.count; ++page)
         (void)pc::ems_map(kept.handle, kept.first_page + page, kept.first_window + page);
 }
 

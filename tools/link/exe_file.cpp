@@ -88,9 +88,9 @@ bytes make_overlay(const group& overlay, const program& linked) {
         image.add(*function, function->position);
     const std::uint16_t code_end = std::uint16_t(image.contents.size());
     store(image.contents, 0,
-          overlay_header{code_end, std::uint16_t(image.overlay_relocations.size()),
-                         std::uint16_t(image.program_relocations.size()),
-                         linked.overlay_end_start ? std::uint16_t(linked.overlay_end_start) : code_end});
+          pc::overlay_header{code_end, std::uint16_t(image.overlay_relocations.size()),
+                             std::uint16_t(image.program_relocations.size()),
+                             linked.overlay_end_start ? std::uint16_t(linked.overlay_end_start) : code_end});
     for (const auto* relocations : {&image.overlay_relocations, &image.program_relocations})
         for (const std::uint32_t position : *relocations)
             store(image.contents, image.contents.size(), std::uint16_t(position));
@@ -133,9 +133,9 @@ bytes make_exe(const program& linked) {
         overlays.push_back(make_overlay(overlay, linked));
     if (linked.overlay_directory)
         store(image.contents, linked.data.start + linked.overlay_directory->position,
-              overlay_directory{std::uint32_t(file.size() + image.contents.size()),
-                                std::uint16_t(linked.pads_overlays ? linked.overlay_size : overlays.front().size()),
-                                std::uint16_t(linked.overlays.size())});
+              pc::overlay_places{std::uint32_t(file.size() + image.contents.size()),
+                                 std::uint16_t(linked.pads_overlays ? linked.overlay_size : overlays.front().size()),
+                                 std::uint16_t(linked.overlays.size())});
     append(file, image.contents);
     // The header does not count the overlays, so DOS leaves them in the file.
     for (const bytes& overlay : overlays)

@@ -10,8 +10,7 @@ namespace {
 struct [[gnu::packed]] stub_code {
     std::uint8_t far_call = 0x9A;
     std::uint32_t manager = 0;
-    std::uint16_t offset;
-    std::uint8_t overlay;
+    pc::stub_target target;
 };
 
 /// The code, and a relocation for each segment in it.
@@ -28,12 +27,12 @@ public:
     /// The functions come with callees right behind their first caller, so filling in order keeps them together.
     void add(piece& function) {
         const std::uint32_t room = room_for(function);
-        if (sizeof(overlay_header) + room > linked.overlay_size)
+        if (sizeof(pc::overlay_header) + room > linked.overlay_size)
             throw std::runtime_error(function.name + " is larger than an overlay");
         if (room > room_left) {
             linked.overlays.push_back(
-                {"overlay " + std::to_string(linked.overlays.size()), {}, 0, sizeof(overlay_header)});
-            room_left = linked.overlay_size - sizeof(overlay_header);
+                {"overlay " + std::to_string(linked.overlays.size()), {}, 0, sizeof(pc::overlay_header)});
+            room_left = linked.overlay_size - sizeof(pc::overlay_header);
         }
         group& overlay = linked.overlays.back();
         overlay.pieces.push_back(&function);
@@ -64,8 +63,7 @@ private:
         piece*& stub = stub_of[&function];
         if (!stub) {
             stub = &object.define_label("stub of " + function.name, piece::content::code);
-            store(stub->contents, 0,
-                  stub_code{.offset = std::uint16_t(function.position), .overlay = overlay_of.at(&function)});
+            store(stub->contents, 0, stub_code{.target = {std::uint16_t(function.position), overlay_of.at(&function)}});
             stub->size = sizeof(stub_code);
             stub->references = {
                 {offsetof(stub_code, manager), reference::form::call, "", object.find("overlay_entry")}};

@@ -267,7 +267,7 @@ private:
         data.name = "data";
         data.pieces = pieces.data_of(piece::content::data);
         if (!result.overlays.empty()) {
-            directory->size = sizeof(overlay_directory);
+            directory->size = sizeof(pc::overlay_places);
             directory->contents.resize(directory->size);
             result.overlay_directory = data.pieces.emplace_back(directory);
         }
@@ -293,7 +293,7 @@ private:
     std::vector<piece*> apart_end;
     group* apart_stubs_place = nullptr;
     piece* data_segment_start = code_label("data_segment_start");
-    piece* directory = label("overlay_directory", piece::content::data, alignof(overlay_directory));
+    piece* directory = label("overlay_directory", piece::content::data, alignof(pc::overlay_places));
     piece* zeroed_data_start = label("zeroed_data_start", piece::content::zeros, 1);
     piece* stack_bottom = label("stack_bottom", piece::content::zeros, 4);
     piece* stack_top = label("stack_top", piece::content::zeros, paragraph);

@@ -41,22 +41,20 @@ constinit struct {
 
 unsigned code_bytes() { return pc::overlay_directory.overlay_size; }
 
-std::uint16_t frame_segment_of(unsigned window) {
-    return std::uint16_t(pc::ems_page_frame().value_or(0) + window * pc::paragraphs_for(pc::ems_page_size));
+std::uint16_t first_code_window_segment() {
+    return std::uint16_t(pc::ems_page_frame().value_or(0) + first_code_window * pc::paragraphs_for(pc::ems_page_size));
 }
-
-unsigned code_pages() { return (code_bytes() + pc::ems_page_size - 1) / pc::ems_page_size; }
 
 bool map_code_pages() {
     bool mapped = true;
-    for (unsigned page = 0; page < code_pages(); ++page)
+    for (unsigned page = 0; page < apart_code_pages(); ++page)
         mapped &= pc::ems_map(Data.ems_handle, first_code_page + page, first_code_window + page);
     return mapped;
 }
 
 } // namespace
 
-unsigned apart_code_pages() { return code_pages(); }
+unsigned apart_code_pages() { return (code_bytes() + pc::ems_page_size - 1) / pc::ems_page_size; }
 
 unsigned apart_code_paragraphs() { return pc::paragraphs_for(code_bytes()); }
 
@@ -68,7 +66,7 @@ unsigned apart_code_paragraphs_kept(bool for_ems_pictures) {
 bool map_apart_code() { return !apart.in_ems || (ems_mapping_held() && map_code_pages()); }
 
 bool load_apart_code(const char* program_file, bool into_ems, std::uint16_t segment) {
-    apart = {.segment = into_ems ? frame_segment_of(first_code_window) : segment, .in_ems = into_ems};
+    apart = {.segment = into_ems ? first_code_window_segment() : segment, .in_ems = into_ems};
     const pc::file file(program_file);
     const pc::far_pointer start = pc::far_at(apart.segment);
     if (!file || (into_ems && !map_code_pages()) || file.seek(int(pc::overlay_directory.file_position)) < 0 ||
@@ -77,7 +75,7 @@ bool load_apart_code(const char* program_file, bool into_ems, std::uint16_t segm
     pc::relocate_overlay(start, apart.segment, std::uint16_t(block.psp + psp_paragraphs));
     // The kit borrows the whole page frame for pictures in EMS, and then gives the code its windows back.
     if (into_ems)
-        graphics::keep_in_page_frame(Data.ems_handle, first_code_page, first_code_window, code_pages());
+        graphics::keep_in_page_frame(Data.ems_handle, first_code_page, first_code_window, apart_code_pages());
     return true;
 }
 
@@ -91,13 +89,14 @@ void aim_apart_code_at(std::uint16_t segment, unsigned paragraphs) {
 
 [[gnu::noinline]] void stay_with_apart_code(unsigned paragraphs, std::uint8_t exit_code, bool opens) {
     // A part that stays inactive never enters the code, which then stays where it is.
-    if (opens && !apart.in_ems) {
-        pc::far_copy(pc::far_at(apart.destination), pc::far_at(apart.segment),
-                     apart.paragraphs_moved * pc::paragraph_size);
-        apart.segment = apart.destination;
-    }
-    if (opens)
+    if (opens) {
+        if (!apart.in_ems) {
+            pc::far_copy(pc::far_at(apart.destination), pc::far_at(apart.segment),
+                         apart.paragraphs_moved * pc::paragraph_size);
+            apart.segment = apart.destination;
+        }
         block.busy_flags.clear(records::busy_flag::action);
+    }
     pc::stay_resident(paragraphs, exit_code);
 }
 
