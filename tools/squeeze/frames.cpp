@@ -133,7 +133,7 @@ void share_prologues(program& whole) {
         code("pushw %bp"),         code("leaw 14(%esp), %bp"), code("retw")};
     whole.add_routine("shared_prologue", body);
     if (!whole.apart.empty())
-        whole.add_apart_routine("apart_shared_prologue", body);
+        whole.add_routine("apart_shared_prologue", body, true);
 }
 
 } // namespace lvsqueeze

@@ -162,13 +162,10 @@ std::optional<std::size_t> program::callee(const instruction& call) const {
     return found == index_of.end() ? std::nullopt : std::optional(found->second);
 }
 
-void program::add_routine(const std::string& name, std::vector<instruction> body) {
+void program::add_routine(const std::string& name, std::vector<instruction> body, bool lies_apart) {
+    if (lies_apart)
+        apart.insert(name);
     functions.push_back({name, "\t.section .text." + name + ",\"ax\"\n" + name + ":\n", std::move(body)});
-}
-
-void program::add_apart_routine(const std::string& name, std::vector<instruction> body) {
-    apart.insert(name);
-    add_routine(name, std::move(body));
 }
 
 bool program::is_data_address(const operand& value) const {

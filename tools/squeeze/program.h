@@ -39,10 +39,8 @@ struct program {
     /// The index of the function that a call leads to; none for a routine that is not among `functions`.
     std::optional<std::size_t> callee(const instruction& call) const;
 
-    /// Adds a routine that the program's functions are to share.
-    void add_routine(const std::string& name, std::vector<instruction> body);
-    /// The same for the functions that lie apart.
-    void add_apart_routine(const std::string& name, std::vector<instruction> body);
+    /// Adds a routine that the program's functions are to share, or those that lie apart.
+    void add_routine(const std::string& name, std::vector<instruction> body, bool lies_apart = false);
 
     /// Whether the value is the address of data, and so below 64K.
     bool is_data_address(const operand& value) const;

@@ -130,10 +130,7 @@ private:
             routine.back().mnemonic = "jmp";
         else if (!is_tail)
             routine.push_back({"retw"});
-        if (whole.lies_apart(whole.functions[found.sites.front().function].name))
-            whole.add_apart_routine(name, routine);
-        else
-            whole.add_routine(name, routine);
+        whole.add_routine(name, routine, whole.lies_apart(whole.functions[found.sites.front().function].name));
     }
 
     program& whole;
