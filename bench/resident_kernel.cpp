@@ -124,8 +124,8 @@ figures measure() {
             {"one scan of a full screen", scan_time(), "ms", 10, 4},
             {"resident size with EMS", size, "KB", 64, 40},
             {"resident size without EMS", size_without_ems(), "KB", 64, 49},
-            // The largest upper memory block of a usual FreeDOS set-up with EMS.
-            {"memory that LVTSR needs while it loads", loading_size(pc) / kilobyte, "KB", 64, 41'952 / kilobyte},
+            // Beyond the largest upper memory block of a usual FreeDOS set-up with EMS, LH loads LVTSR low.
+            {"memory that LVTSR needs while it loads", loading_size(pc) / kilobyte, "KB", 41'952 / kilobyte},
             stack_use()};
 }
 
