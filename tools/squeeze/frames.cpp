@@ -21,6 +21,15 @@ bool hides_its_arguments(const instruction& line) {
     });
 }
 
+/// Whether the function reads an argument from the stack, where the compiler passes all beyond the third.
+bool reads_stack_arguments(const function& each) {
+    return std::ranges::any_of(each.body, [](const instruction& line) {
+        return std::ranges::any_of(line.operands, [](const operand& place) {
+            return is_in_frame(place) && place.number().value_or(0) >= first_far_argument;
+        });
+    });
+}
+
 bool can_be_near(const function& each) {
     const auto needs_frame = [](const instruction& line) {
         return line.is_call() || line.mentions("ebp") || line.mentions("esp");
@@ -68,37 +77,74 @@ bool stays_in_segment(const program& whole, const function& caller, const instru
     return whole.lies_apart(caller.name) == whole.lies_apart(callee ? whole.functions[*callee].name : call.target());
 }
 
+std::string far_entry_of(const function& each) { return ".Lfar_entry_" + each.name; }
+
+/// A near function that the other segment calls as well is entered from there at the end of its own text, which calls
+/// it near and returns far. A stub can only lead to the start of a function that lies apart, and an argument on the
+/// stack would lie further off.
+bool can_have_far_entry(const program& whole, const function& each) {
+    return !whole.lies_apart(each.name) && !reads_stack_arguments(each);
+}
+
+void add_far_entry(function& each) {
+    each.body.push_back(code(far_entry_of(each) + ":"));
+    each.body.push_back(instruction::branch("callw", each.name));
+    each.body.push_back(code("lretw"));
+}
+
 void shorten_calls(const program& whole, function& caller, const std::vector<bool>& is_near) {
     std::vector<instruction> shorter;
     for (instruction line : caller.body) {
-        if (line.is_call() && stays_in_segment(whole, caller, line)) {
-            // A far call within the segment is shorter in two steps.
-            if (const auto callee = whole.callee(line); !callee || !is_near[*callee])
-                shorter.push_back(code("pushw %cs"));
-            line.mnemonic = "callw";
+        if (line.is_call()) {
+            const auto callee = whole.callee(line);
+            const bool reaches_near_function = callee && is_near[*callee];
+            if (stays_in_segment(whole, caller, line)) {
+                // A far call within the segment is shorter in two steps.
+                if (!reaches_near_function)
+                    shorter.push_back(code("pushw %cs"));
+                line.mnemonic = "callw";
+            } else if (reaches_near_function) {
+                line = instruction::branch("call", far_entry_of(whole.functions[*callee]));
+            }
         }
         shorter.push_back(line);
     }
     caller.body = shorter;
 }
 
-/// The functions that code in the other segment calls.
-std::vector<bool> called_across(const program& whole) {
-    std::vector<bool> called(whole.functions.size());
+/// How often code calls a function by name, from the function's own segment and from the other one.
+struct calls {
+    int within = 0;
+    int across = 0;
+};
+
+std::vector<calls> count_calls(const program& whole) {
+    std::vector<calls> counted(whole.functions.size());
     for (const function& caller : whole.functions)
         for (const instruction& line : caller.body)
             if (const auto callee = line.is_call() ? whole.callee(line) : std::nullopt)
-                called[*callee] = called[*callee] || !stays_in_segment(whole, caller, line);
-    return called;
+                ++(stays_in_segment(whole, caller, line) ? counted[*callee].within : counted[*callee].across);
+    return counted;
 }
+
+/// A near call and a far return.
+constexpr int far_entry_size = 4;
+
+/// Each call from the function's own segment is a byte shorter once the function is near, which pays for the far entry
+/// from the fourth call on, whatever the near frame wins besides.
+bool pays_for_far_entry(const calls& made) { return made.within >= far_entry_size; }
 
 } // namespace
 
 void shrink_frames(program& whole, bool is_one_segment) {
-    const std::vector<bool> called_far = called_across(whole);
+    const std::vector<calls> made = count_calls(whole);
     std::vector<bool> is_near;
-    for (std::size_t index = 0; index < whole.functions.size(); ++index)
-        is_near.push_back(is_one_segment && !called_far[index] && can_be_near(whole.functions[index]));
+    for (std::size_t index = 0; index < whole.functions.size(); ++index) {
+        const function& each = whole.functions[index];
+        const bool can_be_called_near =
+            made[index].across == 0 || (can_have_far_entry(whole, each) && pays_for_far_entry(made[index]));
+        is_near.push_back(is_one_segment && can_be_called_near && can_be_near(each));
+    }
 
     for (std::size_t index = 0; index < whole.functions.size(); ++index) {
         function& each = whole.functions[index];
@@ -110,6 +156,8 @@ void shrink_frames(program& whole, bool is_one_segment) {
             shrink_frame(each, is_near[index]);
         if (is_one_segment)
             shorten_calls(whole, each, is_near);
+        if (is_near[index] && made[index].across > 0)
+            add_far_entry(each);
     }
 }
 

@@ -19,9 +19,10 @@ void narrow_zero_halves(program& whole);
 /// Replaces instructions with shorter ways to the same result.
 void choose_short_forms(program& whole);
 
-/// Drops the frames that are not used. In one segment, the functions that are only ever called by name, and only from
-/// their own segment (the program's, or that of the code that lies apart), also get near calls, near returns and a
-/// 16-bit frame.
+/// Drops the frames that are not used. In one segment, the functions that are only ever called by name, from their own
+/// segment (the program's, or that of the code that lies apart), also get near calls, near returns and a 16-bit frame;
+/// so do those of the program's that the code apart calls too, often enough within their own segment to pay for a far
+/// entry.
 void shrink_frames(program& whole, bool is_one_segment);
 
 // The rest need the code to lie in one segment, and the code that lies apart in a second; each shares only within its

@@ -93,6 +93,24 @@ TEST(squeeze, keeps_every_call_between_the_code_that_lies_apart_and_the_rest_far
         EXPECT_EQ(listing(whole.functions[1]), "pushl %ebp; movw %sp, %bp; movl 8(%ebp), %eax; leave; ret");
     }
 
+    // A function that both segments call is near when enough calls from its own segment pay for an entry from the
+    // other.
+    for (const int calls_within : {3, 4}) {
+        std::string calls;
+        for (int call = 0; call < calls_within; ++call)
+            calls += "call helper; ";
+        std::istringstream source("\t.text\n\t.globl entry\n" + text_of("entry", calls + "ret") +
+                                  text_of("helper", "movl $1, %eax; ret") + text_of("viewer", "call helper; ret"));
+        program both = program::read(source);
+        both.apart.insert("viewer");
+        shrink_frames(both, true);
+        const bool is_near = calls_within == 4;
+        EXPECT_TRUE(listing(both.functions[0]).starts_with(is_near ? "callw helper;" : "pushw %cs; callw helper;"));
+        EXPECT_EQ(listing(both.functions[1]),
+                  is_near ? "movl $1, %eax; retw; .Lfar_entry_helper:; callw helper; lretw" : "movl $1, %eax; ret");
+        EXPECT_EQ(listing(both.functions[2]), is_near ? "call .Lfar_entry_helper; ret" : "call helper; ret");
+    }
+
     // Runs are shared within a segment only, each with a routine there.
     const std::string run = "movl $1, %eax; movl $2, %edx; movl $3, %ecx; movl $4, %ebx; addl %edx, %eax; ";
     program whole = program_of(run + run + "ret", run + "ret");
