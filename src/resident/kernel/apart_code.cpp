@@ -25,16 +25,11 @@ constexpr unsigned psp_paragraphs = 16;
 /// items, whose pointers lead to stubs.
 constexpr std::size_t deepest_entries = 12;
 
-struct entry {
-    pc::far_pointer way_back;
-    bool holds_mapping;
-};
-
 constinit struct {
     std::uint16_t segment; ///< at which the code runs
     bool in_ems;
     std::uint8_t depth;
-    std::array<entry, deepest_entries> entries;
+    std::array<pc::far_pointer, deepest_entries> ways_back;
     std::uint16_t destination; ///< where the installer's last step moves code in conventional memory
     std::uint16_t paragraphs_moved;
 } apart{};
@@ -100,20 +95,16 @@ void aim_apart_code_at(std::uint16_t segment, unsigned paragraphs) {
     pc::stay_resident(paragraphs, exit_code);
 }
 
+// The code is entered only within an action, which maps its pages before it begins and keeps them mapped.
+
 extern "C" [[gnu::used]] void enter_overlay(pc::stub_frame& frame) {
     const auto target = pc::far_read<pc::stub_target>(frame.next);
-    const bool holds_mapping = apart.in_ems && hold_ems_mapping();
-    if (holds_mapping)
-        (void)map_code_pages();
-    apart.entries[apart.depth++] = {frame.return_address, holds_mapping};
+    apart.ways_back[apart.depth++] = frame.return_address;
     frame = {pc::far_at(apart.segment, target.offset), pc::address_of_code(pc::overlay_exit)};
 }
 
 extern "C" [[gnu::used]] std::uint32_t leave_overlay() {
-    const entry left = apart.entries[--apart.depth];
-    if (left.holds_mapping)
-        let_go_of_ems_mapping();
-    return std::bit_cast<std::uint32_t>(left.way_back);
+    return std::bit_cast<std::uint32_t>(apart.ways_back[--apart.depth]);
 }
 
 } // namespace resident

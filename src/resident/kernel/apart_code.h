@@ -4,8 +4,8 @@
 
 // The actions' own code lies apart from the code that stays: in the program file, behind the image that DOS loads. The
 // linker leads every way into it through a stub among the code that stays. The installer puts it in the resident
-// part's EMS pages behind the screen's, which each entry maps into the upper half of the page frame; where they cannot
-// be had, it lies in conventional memory behind the code that stays.
+// part's EMS pages behind the screen's, which an action maps into the upper half of the page frame before it begins;
+// where they cannot be had, it lies in conventional memory behind the code that stays.
 
 namespace resident {
 

@@ -20,10 +20,6 @@ private:
     bool saved;
 };
 
-/// What a `saved_ems_mapping` does when it is made and when it goes, for what cannot keep one in a scope.
-[[nodiscard]] bool hold_ems_mapping();
-void let_go_of_ems_mapping();
-
 /// Whether the interrupted program's mapping is saved, so that the frame may be used.
 bool ems_mapping_held();
 
