@@ -28,7 +28,8 @@ struct overlay_header {
 
 // The linker leads every way into an overlay through a stub, a far call of `overlay_entry` (runtime/overlay_calls.s)
 // followed by the target. That calls the program's `enter_overlay`, which makes the target present and aims the frame
-// at it, and on the way back `overlay_exit` calls `leave_overlay`, which answers where to go on.
+// at it. Where the way back has work to do, the frame returns through `overlay_exit`, which calls `leave_overlay` to
+// learn where to go on.
 
 /// What follows the call in a stub.
 struct [[gnu::packed]] stub_target {
@@ -37,16 +38,16 @@ struct [[gnu::packed]] stub_target {
 };
 
 /// The top of the stack in `overlay_entry`: two far addresses, that of the rest of the stub and the stub's caller's.
-/// `enter_overlay` turns the first into the target's and the second into that of `overlay_exit`.
+/// `enter_overlay` turns the first into the target's, and the second into that of `overlay_exit` where it must.
 struct stub_frame {
     far_pointer next;
     far_pointer return_address;
 };
 
 extern "C" {
-/// Each program with overlays has these two, for `overlay_entry` and `overlay_exit`.
+/// Each program with overlays has this, for `overlay_entry`.
 void enter_overlay(stub_frame& frame);
-/// Answers the far address to go on at.
+/// A program that returns through `overlay_exit` has this too. Answers the far address to go on at.
 std::uint32_t leave_overlay();
 
 void overlay_exit();

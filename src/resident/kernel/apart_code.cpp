@@ -9,9 +9,6 @@
 #include "resident/kernel/block.h"
 #include "resident/kernel/ems_mapping.h"
 
-#include <array>
-#include <bit>
-
 namespace resident {
 namespace {
 
@@ -21,15 +18,9 @@ constexpr unsigned first_code_window = 2;
 
 constexpr unsigned psp_paragraphs = 16;
 
-/// An action enters the code a few calls deep at most: through the kernel, then through the tables of commands and menu
-/// items, whose pointers lead to stubs.
-constexpr std::size_t deepest_entries = 12;
-
 constinit struct {
     std::uint16_t segment; ///< at which the code runs
     bool in_ems;
-    std::uint8_t depth;
-    std::array<pc::far_pointer, deepest_entries> ways_back;
     std::uint16_t destination; ///< where the installer's last step moves code in conventional memory
     std::uint16_t paragraphs_moved;
 } apart{};
@@ -95,16 +86,11 @@ void aim_apart_code_at(std::uint16_t segment, unsigned paragraphs) {
     pc::stay_resident(paragraphs, exit_code);
 }
 
-// The code is entered only within an action, which maps its pages before it begins and keeps them mapped.
+// The code is entered only within an action, which maps its pages before it begins and keeps them mapped. So the way in
+// only aims the stub's frame at the function, which returns straight to the stub's caller.
 
 extern "C" [[gnu::used]] void enter_overlay(pc::stub_frame& frame) {
-    const auto target = pc::far_read<pc::stub_target>(frame.next);
-    apart.ways_back[apart.depth++] = frame.return_address;
-    frame = {pc::far_at(apart.segment, target.offset), pc::address_of_code(pc::overlay_exit)};
-}
-
-extern "C" [[gnu::used]] std::uint32_t leave_overlay() {
-    return std::bit_cast<std::uint32_t>(apart.ways_back[--apart.depth]);
+    frame.next = pc::far_at(apart.segment, pc::far_read<pc::stub_target>(frame.next).offset);
 }
 
 } // namespace resident
