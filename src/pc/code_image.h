@@ -28,8 +28,7 @@ struct overlay_header {
 
 // The linker leads every way into an overlay through a stub, a far call of `overlay_entry` (runtime/overlay_calls.s)
 // followed by the target. That calls the program's `enter_overlay`, which makes the target present and aims the frame
-// at it. Where the way back has work to do, the frame returns through `overlay_exit`, which calls `leave_overlay` to
-// learn where to go on.
+// at it, and on the way back `overlay_exit` calls `leave_overlay`, which answers where to go on.
 
 /// What follows the call in a stub.
 struct [[gnu::packed]] stub_target {
@@ -38,19 +37,34 @@ struct [[gnu::packed]] stub_target {
 };
 
 /// The top of the stack in `overlay_entry`: two far addresses, that of the rest of the stub and the stub's caller's.
-/// `enter_overlay` turns the first into the target's, and the second into that of `overlay_exit` where it must.
+/// `enter_overlay` turns the first into the target's and the second into that of `overlay_exit`.
 struct stub_frame {
     far_pointer next;
     far_pointer return_address;
 };
 
 extern "C" {
-/// Each program with overlays has this, for `overlay_entry`.
+/// A program with overlays behind such stubs has these two, for `overlay_entry` and `overlay_exit`.
 void enter_overlay(stub_frame& frame);
-/// A program that returns through `overlay_exit` has this too. Answers the far address to go on at.
+/// Answers the far address to go on at.
 std::uint32_t leave_overlay();
 
 void overlay_exit();
+}
+
+// Code that the program places itself is entered through direct stubs instead: far jumps, whose segment the program
+// sets wherever it puts the code.
+
+struct [[gnu::packed]] direct_stub {
+    std::uint8_t far_jump = 0xEA;
+    std::uint16_t offset;
+    std::uint16_t segment;
+};
+
+extern "C" {
+/// The linker's labels around the direct stubs, which lie one after the other.
+void direct_stubs_start();
+void direct_stubs_end();
 }
 
 /// Adds the shifts to the segment words of an overlay at `start`: `own_shift` to those of its own functions,

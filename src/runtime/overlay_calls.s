@@ -3,8 +3,7 @@
     .code16
 
 # Called by a stub, so two far addresses lie on the stack: that of the rest of the stub, and the stub's caller's.
-# enter_overlay turns the first into the function's, and the second into that of overlay_exit where the way back has
-# work to do.
+# enter_overlay turns the first into the function's and the second into that of overlay_exit.
 routine overlay_entry
     pushl %eax
     pushl %edx

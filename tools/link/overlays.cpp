@@ -21,8 +21,8 @@ std::uint32_t room_for(const piece& function) {
 
 class overlay_maker {
 public:
-    overlay_maker(object_file& object, program& linked, bool shares_segment)
-        : object(object), linked(linked), shares_segment(shares_segment) {}
+    overlay_maker(object_file& object, program& linked, bool shares_segment, bool is_direct)
+        : object(object), linked(linked), shares_segment(shares_segment), is_direct(is_direct) {}
 
     /// The functions come with callees right behind their first caller, so filling in order keeps them together.
     void add(piece& function) {
@@ -63,10 +63,16 @@ private:
         piece*& stub = stub_of[&function];
         if (!stub) {
             stub = &object.define_label("stub of " + function.name, piece::content::code);
-            store(stub->contents, 0, stub_code{.target = {std::uint16_t(function.position), overlay_of.at(&function)}});
-            stub->size = sizeof(stub_code);
-            stub->references = {
-                {offsetof(stub_code, manager), reference::form::call, "", object.find("overlay_entry")}};
+            if (is_direct) {
+                store(stub->contents, 0, pc::direct_stub{.offset = std::uint16_t(function.position), .segment = 0});
+                stub->size = sizeof(pc::direct_stub);
+            } else {
+                store(stub->contents, 0,
+                      stub_code{.target = {std::uint16_t(function.position), overlay_of.at(&function)}});
+                stub->size = sizeof(stub_code);
+                stub->references = {
+                    {offsetof(stub_code, manager), reference::form::call, "", object.find("overlay_entry")}};
+            }
             stubs.push_back(stub);
         }
         return *stub;
@@ -75,6 +81,7 @@ private:
     object_file& object;
     program& linked;
     bool shares_segment;
+    bool is_direct;
     std::uint32_t room_left = 0;
     std::map<const piece*, std::uint8_t> overlay_of;
     std::map<const piece*, piece*> stub_of;
@@ -83,9 +90,10 @@ private:
 } // namespace
 
 void make_overlays(object_file& object, std::uint32_t size, const std::vector<piece*>& functions, group& stubs_place,
-                   const std::vector<piece*>& data, program& linked, bool shares_segment) {
+                   const std::vector<piece*>& data, program& linked, bool shares_segment,
+                   std::optional<direct_stub_labels> direct) {
     linked.overlay_size = round_up(size, paragraph);
-    overlay_maker maker(object, linked, shares_segment);
+    overlay_maker maker(object, linked, shares_segment, direct.has_value());
     for (piece* function : functions)
         maker.add(*function);
 
@@ -93,6 +101,10 @@ void make_overlays(object_file& object, std::uint32_t size, const std::vector<pi
         for (const group& holders : *groups)
             maker.lead_through_stubs(holders.pieces);
     maker.lead_through_stubs(data);
+    if (direct) {
+        maker.stubs.insert(maker.stubs.begin(), direct->start);
+        maker.stubs.push_back(direct->end);
+    }
     stubs_place.pieces.insert(stubs_place.pieces.end() - 1, maker.stubs.begin(), maker.stubs.end());
 }
 

@@ -123,6 +123,10 @@ public:
         for (const layout_line& line : layout)
             if (line.kind == layout_line::form::code)
                 result.code.push_back({line.name, {code_label(line.name + "_start"), code_label(line.name + "_end")}});
+        const auto is_apart = [](const layout_line& line) { return line.kind == layout_line::form::apart; };
+        if (std::ranges::any_of(layout, is_apart))
+            apart_stubs = {label("direct_stubs_start", piece::content::code, 1),
+                           label("direct_stubs_end", piece::content::code, 1)};
         deal_code();
         place_all();
         result.entry = object.find("_start");
@@ -193,8 +197,8 @@ private:
         std::vector<piece*> named;
         std::ranges::copy_if(staying, std::back_inserter(named), is_named);
         std::erase_if(staying, is_named);
-        make_overlays(object, line.size, named, result.code.back(), pieces.data_of(piece::content::data), result,
-                      false);
+        make_overlays(object, line.size, named, result.code.back(), pieces.data_of(piece::content::data), result, false,
+                      std::nullopt);
     }
 
     /// The stubs stay with the code that the line follows.
@@ -202,7 +206,7 @@ private:
         append(apart, apart_end);
         check_apart_uses();
         make_overlays(object, apart_line->size, apart, *apart_stubs_place, pieces.data_of(piece::content::data), result,
-                      is_one_segment);
+                      is_one_segment, apart_stubs);
         if (!apart_end.empty())
             result.overlay_end_start = apart_end.front()->position;
         if (result.overlays.size() > 1)
@@ -292,6 +296,7 @@ private:
     std::vector<piece*> apart;
     std::vector<piece*> apart_end;
     group* apart_stubs_place = nullptr;
+    std::optional<direct_stub_labels> apart_stubs;
     piece* data_segment_start = code_label("data_segment_start");
     piece* directory = label("overlay_directory", piece::content::data, alignof(pc::overlay_places));
     piece* zeroed_data_start = label("zeroed_data_start", piece::content::zeros, 1);

@@ -31,6 +31,16 @@ std::uint16_t first_code_window_segment() {
     return std::uint16_t(pc::ems_page_frame().value_or(0) + first_code_window * pc::paragraphs_for(pc::ems_page_size));
 }
 
+unsigned linear(pc::far_pointer address) { return address.segment * pc::paragraph_size + address.offset; }
+
+/// Leads every way into the code to `segment`.
+void aim_stubs_at(std::uint16_t segment) {
+    const pc::far_pointer first = pc::address_of_code(pc::direct_stubs_start);
+    const unsigned bytes = linear(pc::address_of_code(pc::direct_stubs_end)) - linear(first);
+    for (unsigned at = 0; at < bytes; at += sizeof(pc::direct_stub))
+        pc::poke16(first + at + offsetof(pc::direct_stub, segment), segment);
+}
+
 bool map_code_pages() {
     bool mapped = true;
     for (unsigned page = 0; page < apart_code_pages(); ++page)
@@ -59,6 +69,7 @@ bool load_apart_code(const char* program_file, bool into_ems, std::uint16_t segm
         file.read_some(start, code_bytes()) != code_bytes())
         return false;
     pc::relocate_overlay(start, apart.segment, std::uint16_t(block.psp + psp_paragraphs));
+    aim_stubs_at(apart.segment);
     // The kit borrows the whole page frame for pictures in EMS, and then gives the code its windows back.
     if (into_ems)
         graphics::keep_in_page_frame(Data.ems_handle, first_code_page, first_code_window, apart_code_pages());
@@ -69,6 +80,7 @@ void aim_apart_code_at(std::uint16_t segment, unsigned paragraphs) {
     if (apart.in_ems)
         return;
     pc::relocate_overlay(pc::far_at(apart.segment), std::uint16_t(segment - apart.segment), 0);
+    aim_stubs_at(segment);
     apart.destination = segment;
     apart.paragraphs_moved = std::uint16_t(paragraphs);
 }
@@ -76,21 +88,12 @@ void aim_apart_code_at(std::uint16_t segment, unsigned paragraphs) {
 [[gnu::noinline]] void stay_with_apart_code(unsigned paragraphs, std::uint8_t exit_code, bool opens) {
     // A part that stays inactive never enters the code, which then stays where it is.
     if (opens) {
-        if (!apart.in_ems) {
+        if (!apart.in_ems)
             pc::far_copy(pc::far_at(apart.destination), pc::far_at(apart.segment),
                          apart.paragraphs_moved * pc::paragraph_size);
-            apart.segment = apart.destination;
-        }
         block.busy_flags.clear(records::busy_flag::action);
     }
     pc::stay_resident(paragraphs, exit_code);
-}
-
-// The code is entered only within an action, which maps its pages before it begins and keeps them mapped. So the way in
-// only aims the stub's frame at the function, which returns straight to the stub's caller.
-
-extern "C" [[gnu::used]] void enter_overlay(pc::stub_frame& frame) {
-    frame.next = pc::far_at(apart.segment, pc::far_read<pc::stub_target>(frame.next).offset);
 }
 
 } // namespace resident
