@@ -9,6 +9,8 @@
 #include "resident/kernel/block.h"
 #include "resident/kernel/ems_mapping.h"
 
+#include <cstddef>
+
 namespace resident {
 namespace {
 
@@ -19,7 +21,7 @@ constexpr unsigned first_code_window = 2;
 constexpr unsigned psp_paragraphs = 16;
 
 constinit struct {
-    std::uint16_t segment; ///< at which the code runs
+    std::uint16_t segment; ///< where the code was loaded
     bool in_ems;
     std::uint16_t destination; ///< where the installer's last step moves code in conventional memory
     std::uint16_t paragraphs_moved;
