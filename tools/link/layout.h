@@ -16,7 +16,8 @@ namespace lvlink {
 ///                              to overlays of that size, and leaves their stubs in their place
 ///     apart BYTES: ROOT...     a code line whose functions go to a single overlay of at most that size, which the
 ///                              program places itself; what a later code line reaches too stays with the line before,
-///                              as do the stubs
+///                              as do the stubs, far jumps between the labels direct_stubs_start and
+///                              direct_stubs_end, whose segment the program sets
 ///     apart_end NAME: ROOT...  follows the apart line with more of what lies apart, at its end, where the program may
 ///                              leave it out of memory
 ///     never_apart WORD...      no function that lies apart may use one whose name begins with one of the words
