@@ -55,7 +55,8 @@ static_assert(sizeof(hot_key_table) == 42);
 /// The scan code that the key has without Shift, Ctrl and Alt; `none` when it cannot be told.
 pc::scan_code key_value_from_bios(pc::key key);
 
-/// Shift, Ctrl and Alt alone, with either Shift key standing for both.
-pc::shift_state hot_key_shift_flags(pc::shift_state held);
+/// Shift, Ctrl and Alt alone, with either Shift key standing for both: those held, and those that the key's code shows
+/// to have been held when it was pressed.
+pc::shift_state hot_key_shift_flags(pc::key key, pc::shift_state held);
 
 } // namespace records

@@ -41,13 +41,16 @@ bool dos_is_busy(dos_state dos, bool on_tick) {
     const pc::far_pointer critical_error_flag = block.indos + (Data.system_version.major < 3 ? 1 : -1);
     if (pc::peek8(critical_error_flag) != 0)
         return true;
+    // A file function keeps its stack for as long as it runs, also while a driver that waits for a key says that DOS
+    // is idle.
+    const bool in_dos_call = block.busy_flags.has(busy_flag::dos_call);
+    if (in_dos_call && block.call_function > last_console_function)
+        return true;
     const unsigned calls_in_progress = pc::peek8(block.indos);
     if (dos == dos_state::idle)
         return calls_in_progress > 1;
-    if (!block.busy_flags.has(busy_flag::dos_call))
+    if (!in_dos_call)
         return calls_in_progress > 0;
-    if (block.call_function > last_console_function)
-        return true;
     // When a console function asks for a key, DOS stands as it does when it says that it is idle. A tick may come
     // anywhere in the function, also amid a call of a device or of the video BIOS. An emulated DOS counts none of its
     // calls, and lets them be interrupted.

@@ -70,6 +70,16 @@
 .Lnone\@:
 .endm
 
+# The moments at which DOS lets a waiting action come up that the user can foresee: when the program next calls DOS, and
+# when DOS comes back from the call that held the action back. Never while LVMAIN has suspended us.
+.macro serve_pending_action_in_dos
+    cmpb $0, %cs:pending
+    je .Lnone\@
+    unless_active idle_record, .Lnone\@
+    run on_action_pending
+.Lnone\@:
+.endm
+
 .macro watch_poll
     subw $1, %cs:watch_countdown
     jnc .Lcounting\@
@@ -207,25 +217,20 @@ read_request:
     popw %dx
     jmp 1b
 
-# ---- INT 1Ch: the timer tick
+# ---- INT 1Ch: the timer tick, which paces the watch when the settings say so
 
-# A waiting action has its chance at every tick, whatever paces the watch.
+# The tick counts as one from the start, also for the keyboard calls of the handlers before us.
 handler timer_hook
-    unless_active timer_record, 2f
-    if_in_action 2f
+    unless_active timer_record, 1f
+    if_in_action 1f
     testb $by_timer, %cs:watch_method
-    jnz 1f
-    cmpb $0, %cs:pending
-    je 2f
-1:  call_previous timer_record
+    jz 1f
     incb %cs:serving_tick
-    serve_pending_action
-    testb $by_timer, %cs:watch_method
-    jz 3f
+    call_previous timer_record
     watch_poll
-3:  decb %cs:serving_tick
+    decb %cs:serving_tick
     iretw
-2:  pass_on timer_record
+1:  pass_on timer_record
 
 # ---- INT 21h: DOS
 
@@ -255,6 +260,7 @@ handler int21_hook
 
 marked_call:
     unless_active dos_record, dos_passes
+    serve_pending_action_in_dos
     movb %ah, %cs:call_function
     incb %cs:call_depth
     orb $in_dos_call, %cs:busy_flags
@@ -267,13 +273,17 @@ marked_call:
     pushfw
     decb %cs:call_depth
     andb $~in_dos_call, %cs:busy_flags
+    serve_pending_action_in_dos
     popfw
     lretw $2
 
-2:  cmpb $execute, %ah
-    je dos_passes
-    cmpb $exit, %ah
+2:  cmpb $exit, %ah
+    je program_ends
+    cmpb $execute, %ah
     jne marked_call
+# What waits over the program that starts another comes up first, or, when that program has ended already, is dropped.
+    serve_pending_action_in_dos
+    jmp dos_passes
 # An action that waits to come up over this program must not come up over the next one.
 program_ends:
     cmpb $0, %cs:pending

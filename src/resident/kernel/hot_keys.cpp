@@ -21,8 +21,9 @@ pc::key as_on_older_keyboard(pc::key key) {
 } // namespace
 
 const records::hot_key_entry* find_hot_key(pc::key key, pc::shift_state held) {
-    const pc::scan_code scan_code = records::key_value_from_bios(as_on_older_keyboard(key));
-    const pc::shift_state shift_flags = records::hot_key_shift_flags(held);
+    key = as_on_older_keyboard(key);
+    const pc::scan_code scan_code = records::key_value_from_bios(key);
+    const pc::shift_state shift_flags = records::hot_key_shift_flags(key, held);
     for (const records::hot_key_entry& entry : Data.hot_key_table.entries())
         if (entry.scan_code == scan_code && entry.shift_flags == shift_flags)
             return &entry;

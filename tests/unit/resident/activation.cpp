@@ -28,7 +28,12 @@ TEST(activation, waits_for_a_safe_moment_and_only_then_acknowledges_the_timer) {
     const moment moments[] = {
         {"nothing going on", true},
         {.what = "in DOS", .safe = false, .indos = 1},
-        {.what = "DOS idle", .safe = true, .dos = dos_state::idle, .indos = 1, .dos_function = 0x3F},
+        {.what = "DOS idle", .safe = true, .dos = dos_state::idle, .indos = 1, .dos_function = 0x0A},
+        {.what = "DOS idle in a console read through a handle",
+         .safe = false,
+         .dos = dos_state::idle,
+         .indos = 1,
+         .dos_function = 0x3F},
         {.what = "idle within another pop-up", .safe = false, .dos = dos_state::idle, .indos = 2},
         {.what = "idle at Abort, Retry, Fail", .safe = false, .dos = dos_state::idle, .critical_error = 1},
         {.what = "on the way into a file function", .safe = false, .dos_function = 0x3D},

@@ -291,27 +291,109 @@ INSTANTIATE_TEST_SUITE_P(
         return std::get<key_wait>(instance.param).name + (by_keys ? "_paced_by_keys" : "_paced_by_ticks");
     });
 
-TEST_F(kernel, a_console_read_through_a_handle_keeps_actions_waiting_and_drops_them_when_the_program_ends) {
+/// How a program that reads a line through its handle ends, as LINE takes it on its command line, and whether a batch
+/// runs another program after it.
+struct line_reader {
+    std::string name;
+    std::string command;
+    int exit_code; ///< when the line is "x"
+    bool then_another = false;
+};
+
+class reading_a_line : public kernel, public testing::WithParamInterface<line_reader> {};
+
+// DOS cannot be entered while it reads the line, so the menu waits for the line and comes up before the program goes
+// on. It never comes up over the program that runs next, which may get the same PSP.
+TEST_P(reading_a_line, the_menu_asked_for_meanwhile_comes_up_right_after_the_line) {
+    put("NEXT.BAT", GetParam().command + "\r\nKEYS\r\n");
     boot();
     strict_dos dos(*this);
-    install(with_auto_view(poll_method::timer));
+    install();
+    run("CLS");
+    const auto before = resources();
+    start(GetParam().then_another ? "NEXT" : GetParam().command);
+    settle();
+    press("Alt-Q");
+    type("x");
+    wait_ticks(5);
+    EXPECT_FALSE(shows(menu_item)) << "amid the line";
+
+    press("Enter");
+    wait_for(menu_item);
+    press("Esc");
+    if (GetParam().then_another) {
+        press("a");
+        wait_for("1E61");
+        EXPECT_FALSE(shows(menu_item)) << "over the next program";
+        press("Esc");
+    }
+    EXPECT_EQ(wait_for_exit(), GetParam().then_another ? 0 : GetParam().exit_code);
+    run("ECHO still here");
+    EXPECT_TRUE(shows("still here"));
+    EXPECT_FALSE(resident_block(*this).pending);
+    EXPECT_EQ(dos.reentries(), 0);
+    EXPECT_EQ(resources(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(ending, reading_a_line,
+                         testing::Values(line_reader{"by_4c", "LINE", 'x'}, line_reader{"by_int_20", "LINE T", 0},
+                                         line_reader{"by_return", "LINE R", 0},
+                                         line_reader{"by_4c_in_a_batch", "LINE", 'x', true},
+                                         line_reader{"by_int_20_in_a_batch", "LINE T", 0, true},
+                                         line_reader{"by_return_in_a_batch", "LINE R", 0, true}),
+                         [](const auto& instance) { return instance.param.name; });
+
+TEST_F(kernel, a_program_that_reads_line_after_line_gets_every_key_typed_for_it) {
+    boot();
+    strict_dos dos(*this);
+    install();
+    run("CLS");
+    start("LINE N");
+    settle();
+    type("a\n");
+    for (const char* line : {"bcd", "efg"}) {
+        press("Alt-Q");
+        type(line);
+        wait_ticks(5);
+        ASSERT_FALSE(shows(menu_item)) << "amid " << line;
+        press("Enter");
+        wait_for(menu_item);
+        EXPECT_FALSE(screen().line(screen().locate(line).row + 1).starts_with(line[0])) << "the program went on first";
+        press("Esc");
+        wait_for_absence(menu_item);
+    }
+    type("h\n.\n");
+    EXPECT_EQ(wait_for_exit(), 4);
+    // Each line's echo follows the first character of the line before, which the program prints.
+    EXPECT_TRUE(shows("abcd") && shows("befg") && shows("eh")) << screen();
+    EXPECT_EQ(dos.reentries(), 0);
+}
+
+class line_watch : public kernel, public testing::WithParamInterface<poll_method> {};
+
+// Finding and marking a name needs no DOS; showing its file does.
+TEST_P(line_watch, marks_a_name_while_dos_reads_a_line_and_shows_it_once_the_line_is_in) {
+    boot();
+    strict_dos dos(*this);
+    install(with_auto_view(GetParam()));
     run("CLS");
     start("LINE");
     settle();
     write_on_screen("see cat.pcx ");
-    wait_until([&] { return resident_block(*this).pending; }, "the view to wait");
-    press("Alt-Q");
-    wait_ticks(5);
+    wait_until([&] { return screen().attribute_of("cat.pcx") == 0x87; }, "the highlight");
     EXPECT_EQ(video_mode(), 3);
-    EXPECT_FALSE(shows(menu_item));
 
-    type("a\n");
-    EXPECT_EQ(wait_for_exit(), 'a');
-    wait_ticks(10);
-    EXPECT_FALSE(shows(menu_item)) << "over the next program";
-    EXPECT_FALSE(resident_block(*this).pending);
+    type("x\n");
+    wait_for_graphics();
+    press("Esc");
+    EXPECT_EQ(wait_for_exit(), 'x');
     EXPECT_EQ(dos.reentries(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(paced_by, line_watch, testing::Values(poll_method::keyboard, poll_method::timer),
+                         [](const auto& instance) {
+                             return instance.param == poll_method::keyboard ? "keys" : "ticks";
+                         });
 
 TEST_F(kernel, auto_view_passes_over_a_name_as_it_is_typed_and_shows_it_once_whole) {
     put("TULIP.PCX", to_pcx(cat, {"-planes=4"}));
