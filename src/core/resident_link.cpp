@@ -7,7 +7,6 @@
 #include "pc/process.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <optional>
 
@@ -15,9 +14,6 @@ namespace core {
 namespace {
 
 using namespace records;
-
-/// The hooks that come and go with the settings. The DOS hook carries the private call, so it stays to the last.
-constexpr std::array switched_hooks{print_screen_hook, keyboard_hook, timer_hook, idle_hook};
 
 struct link_state {
     pc::far_pointer block;
@@ -47,20 +43,11 @@ void set_active(hook which, bool active) {
 
 /// By the resident part's own settings.
 bool is_wanted(hook which) {
-    const runtime::flags<hot_key_source> sources = tsr_read(Data.hot_key_table.hot_key_method);
-    const runtime::flags<poll_method> pacing = tsr_read(Data.watch_options.int_no);
-    switch (which.interrupt) {
-    case print_screen_hook.interrupt: return sources.has(hot_key_source::print_screen);
-    case keyboard_hook.interrupt: return sources.has(hot_key_source::keyboard) || pacing.has(poll_method::keyboard);
-    default: return true; // the clock also gives a waiting action its chance
-    }
+    return is_hook_wanted(which, tsr_read(Data.hot_key_table.hot_key_method), tsr_read(Data.watch_options.int_no));
 }
 
-/// Whether another program has taken the interrupt since the resident part saved or hooked it.
 bool tsr_vector_moved(hook which) {
-    const vector_record record = record_of(which);
-    const pc::far_pointer vector = pc::interrupt_vector(which.interrupt);
-    return vector != record.old_vector && !(record.hooked && vector.segment == link->block.segment);
+    return record_of(which).is_taken_over(pc::interrupt_vector(which.interrupt), link->block.segment);
 }
 
 void tsr_hook_one(hook which) {

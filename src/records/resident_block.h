@@ -20,6 +20,18 @@ struct vector_record {
     std::uint16_t handler; ///< an offset in the resident block's segment
     bool hooked;
     bool active; ///< false: the handler passes everything on
+
+    /// Whether the interrupt's vector leads into the resident part, whose handlers all lie in the block's segment.
+    /// Any offset there counts: a program that hooks the interrupt after us has a segment of its own.
+    constexpr bool leads_to_resident(pc::far_pointer vector, std::uint16_t block_segment) const {
+        return hooked && vector.segment == block_segment;
+    }
+
+    /// Whether another program has taken the interrupt since the resident part saved or hooked it, so that the
+    /// resident part must neither put back nor hook the vector without cutting that program out of the chain.
+    constexpr bool is_taken_over(pc::far_pointer vector, std::uint16_t block_segment) const {
+        return vector != old_vector && !leads_to_resident(vector, block_segment);
+    }
 };
 static_assert(sizeof(vector_record) == 8);
 
@@ -34,6 +46,22 @@ constexpr hook keyboard_hook{0x16, 3};
 constexpr hook timer_hook{0x1C, 4};
 constexpr hook dos_hook{0x21, 5};
 constexpr hook idle_hook{0x28, 6};
+
+/// The hooks that come and go with the settings. The DOS hook carries the private call, so it is always there.
+inline constexpr std::array switched_hooks{print_screen_hook, keyboard_hook, timer_hook, idle_hook};
+
+/// Whether settings whose hot keys come from these sources and whose screen watch has this pacing want an interrupt
+/// hooked.
+constexpr bool is_hook_wanted(hook which, runtime::flags<hot_key_source> sources, runtime::flags<poll_method> pacing) {
+    switch (which.interrupt) {
+    case print_screen_hook.interrupt: return sources.has(hot_key_source::print_screen);
+    case keyboard_hook.interrupt: return sources.has(hot_key_source::keyboard) || pacing.has(poll_method::keyboard);
+    // The clock also gives a waiting action its chance.
+    case timer_hook.interrupt: return true;
+    // DOS carries the private call, and its idle call runs a waiting action.
+    default: return true;
+    }
+}
 
 enum class busy_flag : std::uint8_t { dos_call = 0x04, action = 0x08, refusing = 0x10 };
 enum class trap_flag : std::uint8_t { installed = 0x01, error_seen = 0x02 };

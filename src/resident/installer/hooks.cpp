@@ -43,17 +43,11 @@ void hook_provisionally() {
 }
 
 void hook_as_configured() {
-    using records::hot_key_source;
-    using records::poll_method;
-    const runtime::flags<poll_method> polling = Data.watch_options.int_no;
     block.hot_key_method = Data.hot_key_table.hot_key_method;
     block.watch_method = Data.watch_method();
-    if (block.hot_key_method.has(hot_key_source::print_screen))
-        hook_vector(records::print_screen_hook);
-    if (block.hot_key_method.has(hot_key_source::keyboard) || polling.has(poll_method::keyboard))
-        hook_vector(records::keyboard_hook);
-    // The clock also gives a waiting action its chance.
-    hook_vector(records::timer_hook);
+    for (const records::hook which : records::switched_hooks)
+        if (records::is_hook_wanted(which, block.hot_key_method, Data.watch_options.int_no))
+            hook_vector(which);
     hook_vector(records::dos_hook);
 }
 
@@ -65,7 +59,7 @@ std::optional<std::uint8_t> unhook_all() {
         if (!record.hooked)
             continue;
         // A program loaded meanwhile, from LVMAIN's DOS shell, may have hooked it after us and now lead to us.
-        if (pc::interrupt_vector(entry.which.interrupt) != pc::far_at(block.data_segment, record.handler)) {
+        if (record.is_taken_over(pc::interrupt_vector(entry.which.interrupt), block.data_segment)) {
             taken_over = entry.which.interrupt;
             continue;
         }
