@@ -56,8 +56,7 @@ constexpr bool is_hook_wanted(hook which, runtime::flags<hot_key_source> sources
     switch (which.interrupt) {
     case print_screen_hook.interrupt: return sources.has(hot_key_source::print_screen);
     case keyboard_hook.interrupt: return sources.has(hot_key_source::keyboard) || pacing.has(poll_method::keyboard);
-    // The clock also gives a waiting action its chance.
-    case timer_hook.interrupt: return true;
+    case timer_hook.interrupt: return pacing.has(poll_method::timer);
     // DOS carries the private call, and its idle call runs a waiting action.
     default: return true;
     }

@@ -34,6 +34,12 @@ void scan_text_screen(void (*scan)()) {
     scan();
 }
 
+/// The names may have moved since the watch last looked, as when the view waited for DOS to read a line.
+void view_as_marked_now() {
+    refresh_found_names();
+    view_picture();
+}
+
 void shoot() { inspect_cursor(hot_key_function::shoot); }
 void point_and_shoot() { inspect_cursor(hot_key_function::point_and_shoot); }
 
@@ -41,7 +47,7 @@ void act_on(hot_key_function function) {
     switch (action_of(function)) {
     case action_of(hot_key_function::menu): return activate_or_defer(popup_menu, pending_action::menu);
     case action_of(hot_key_function::grab): return activate_or_defer(grab_screen, pending_action::grab);
-    case action_of(hot_key_function::view): return activate_or_defer(view_picture, pending_action::view_marked);
+    case action_of(hot_key_function::view): return activate_or_defer(view_as_marked_now, pending_action::view_marked);
     case action_of(hot_key_function::shoot):
         return activate_or_defer(unsigned(function) & records::moves_cursor_first ? point_and_shoot : shoot,
                                  pending_action::none);

@@ -78,7 +78,7 @@ protected:
 TEST_F(resident_link, hooks_what_the_settings_call_for_and_suspends_it_meanwhile) {
     install();
     EXPECT_EQ(resident.install_state, install_state::installed);
-    EXPECT_THAT(interrupts_that_are(&vector_record::active), ElementsAre(0x16, 0x1C, 0x21, 0x28));
+    EXPECT_THAT(interrupts_that_are(&vector_record::active), ElementsAre(0x16, 0x21, 0x28));
     EXPECT_EQ(vectors[0x16], pc::far_at(block_segment, 0x16));
 
     run([&] {
@@ -94,8 +94,8 @@ TEST_F(resident_link, hooks_what_the_settings_call_for_and_suspends_it_meanwhile
     vectors[0x05] = vectors[0x16] = foreign_handler;
     run(set_defaults);
     EXPECT_EQ(printed(), "Problem vectoring interrupt number 0x16\n\n");
-    EXPECT_THAT(interrupts_that_are(&vector_record::hooked), ElementsAre(0x05, 0x1C, 0x21, 0x28));
-    EXPECT_THAT(interrupts_that_are(&vector_record::active), ElementsAre(0x1C, 0x21, 0x28));
+    EXPECT_THAT(interrupts_that_are(&vector_record::hooked), ElementsAre(0x05, 0x21, 0x28));
+    EXPECT_THAT(interrupts_that_are(&vector_record::active), ElementsAre(0x21, 0x28));
     EXPECT_EQ(vectors[0x05], foreign_handler);
 }
 

@@ -24,12 +24,12 @@ TEST(resident_block, hooks_what_the_hot_keys_and_the_watch_pacing_need) {
         runtime::flags<poll_method> pacing;
         std::vector<int> interrupts;
     } cases[] = {
-        {{}, {}, {0x1C, 0x28}},
-        {print_screen, {}, {0x05, 0x1C, 0x28}},
+        {{}, {}, {0x28}},
+        {print_screen, {}, {0x05, 0x28}},
         {keyboard, poll_method::timer, {0x16, 0x1C, 0x28}},
-        {{}, poll_method::keyboard, {0x16, 0x1C, 0x28}},
-        {{}, poll_method::idle, {0x1C, 0x28}},
-        {{keyboard, print_screen}, poll_method::keyboard, {0x05, 0x16, 0x1C, 0x28}},
+        {{}, poll_method::keyboard, {0x16, 0x28}},
+        {{}, poll_method::idle, {0x28}},
+        {{keyboard, print_screen}, poll_method::keyboard, {0x05, 0x16, 0x28}},
     };
     for (const auto& expected : cases)
         EXPECT_EQ(wanted_by(expected.sources, expected.pacing), expected.interrupts)

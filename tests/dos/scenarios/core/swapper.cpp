@@ -95,8 +95,7 @@ TEST_F(swapper, wakes_the_resident_part_when_the_program_cannot_come_back) {
     EXPECT_EQ(wait_for_exit(), 255);
     EXPECT_TRUE(shows("SWAP: Unable to reload program."));
     records::resident_block block = resident_block(*this);
-    for (const records::hook which :
-         {records::keyboard_hook, records::timer_hook, records::dos_hook, records::idle_hook})
+    for (const records::hook which : {records::keyboard_hook, records::dos_hook, records::idle_hook})
         EXPECT_TRUE(block[which].active) << int(which.interrupt);
 }
 

@@ -179,7 +179,7 @@ TEST_F(installation, finds_its_settings_beside_the_program_and_keeps_what_they_a
     EXPECT_THAT(screen().line_with("Config file loaded: "), HasSubstr("\\LUMIVANT.CFG"));
     EXPECT_EQ(free_ems_pages(), before.free_ems_pages - 3) << "a page for the screen, and two for the actions' code";
     EXPECT_EQ(vectors()[0x05], before.vectors[0x05]);
-    EXPECT_NE(vectors()[0x1C], before.vectors[0x1C]) << "the clock gives a waiting action its chance";
+    EXPECT_EQ(vectors()[0x1C], before.vectors[0x1C]) << "the watch is paced by the keyboard";
     const std::size_t usual = memory_of("LVTSR");
 
     // Without EMS the actions' code stays in conventional memory, and the graphics text leaves when the settings let

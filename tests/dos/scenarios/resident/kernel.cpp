@@ -369,6 +369,28 @@ TEST_F(kernel, a_program_that_reads_line_after_line_gets_every_key_typed_for_it)
     EXPECT_EQ(dos.reentries(), 0);
 }
 
+TEST_F(kernel, the_view_hot_key_pressed_during_a_line_finds_the_name_where_the_line_has_scrolled_it) {
+    std::string tall;
+    for (int row = 0; row < 30; ++row)
+        tall += "-\r\n";
+    put("TALL.TXT", tall + "Picture: CAT\r\n");
+    boot();
+    strict_dos dos(*this);
+    install();
+    run("TYPE TALL.TXT");
+    start("LINE");
+    settle();
+    const int marked_row = screen().locate("CAT").row;
+    EXPECT_EQ(screen().attribute_of("CAT"), 0x87);
+    press("Alt-V");
+    type("x\n");
+    wait_for_graphics();
+    press("Esc");
+    EXPECT_EQ(wait_for_exit(), 'x');
+    EXPECT_EQ(screen().locate("Picture: CAT").row, marked_row - 2) << "moved by the line and by the prompt";
+    EXPECT_EQ(dos.reentries(), 0);
+}
+
 class line_watch : public kernel, public testing::WithParamInterface<poll_method> {};
 
 // Finding and marking a name needs no DOS; showing its file does.

@@ -76,13 +76,14 @@ TEST_P(resident_menus, a_refused_removal_changes_nothing) {
 }
 
 TEST_P(resident_menus, is_removed_from_under_a_later_program_unless_that_took_over_one_of_its_own_hooks) {
-    // The pop-up hooks INT 16h, 1Ch, 21h and 28h with the default settings, but not 05h.
+    static constexpr const char* removed = "TSR removed from memory.";
+    // The pop-up hooks INT 16h, 21h and 28h with the default settings, but neither 05h nor 1Ch.
     const struct {
         std::string later_program;
         int interrupt;
         const char* outcome;
-    } cases[] = {{"EXERCISE S", 0x05, "TSR removed from memory."},
-                 {"EXERCISE T", 0x1C, "has taken over interrupt 1Ch."},
+    } cases[] = {{"EXERCISE S", 0x05, removed},
+                 {"EXERCISE T", 0x1C, removed},
                  {"EXERCISE K", 0x16, "has taken over interrupt 16h."}};
     default_settings();
     for (const auto& [later_program, interrupt, outcome] : cases) {
@@ -94,7 +95,7 @@ TEST_P(resident_menus, is_removed_from_under_a_later_program_unless_that_took_ov
         open_screens();
         choose("File", "Uninstall TSR");
         wait_for(outcome);
-        const bool is_removed = interrupt == 0x05;
+        const bool is_removed = std::string_view(outcome) == removed;
         if (!is_removed)
             screenshot("taken_over");
         press("Enter");
