@@ -2,6 +2,7 @@
 #   KEYS     waits in the BIOS
 #   KEYS P   polls the BIOS, then reads
 #   KEYS D   reads through DOS, which gives characters only
+#   KEYS W   works for two ticks between its looks at DOS's input status, then reads through DOS like KEYS D
     .include "guest.inc"
     begin next_key
 
@@ -17,6 +18,8 @@ next_key:
 1:  exit 0
 
 read_key:
+    cmpb $'W', command_line + 1
+    je 4f
     cmpb $'D', command_line + 1
     je 3f
     cmpb $'P', command_line + 1
@@ -29,6 +32,23 @@ read_key:
     retw
 3:  dos 0x08
     movb $0, %ah
+    retw
+4:  callw work
+    dos 0x0b
+    testb %al, %al
+    jz 4b
+    jmp 3b
+
+# Two ticks without a call of DOS or the BIOS, in which keys wait in the BIOS's buffer.
+work:
+    pushw %ds
+    pushw $bios_segment
+    popw %ds
+    movw bios_ticks, %ax
+    addw $2, %ax
+1:  cmpw bios_ticks, %ax
+    jg 1b
+    popw %ds
     retw
 
     .include "print_hex.inc"

@@ -83,8 +83,11 @@ public:
         press(first);
         press(second, rest...);
     }
+    /// How long Shift, Ctrl and Alt stay down: for a moment, or no longer than the key, so that a program that looks
+    /// for keys only now and then finds the key after they have been let go.
+    enum class modifiers_held { a_moment, no_longer };
     /// Does not settle: for typing ahead, or interrupting a program at work.
-    void press_at_once(std::string_view key);
+    void press_at_once(std::string_view key, modifiers_held modifiers = modifiers_held::a_moment);
     /// DOSBox has no Ctrl-Break. This does what a BIOS does for one, from the clock's interrupt for the keyboard's.
     void press_ctrl_break();
 

@@ -87,7 +87,7 @@ void machine::press_ctrl_break() {
     settle();
 }
 
-void machine::press_at_once(std::string_view key) {
+void machine::press_at_once(std::string_view key, modifiers_held modifiers) {
     const chord keys = parse_chord(key);
     wait_until([&] { return keys_waiting() < key_buffer_slots - 1; }, "room in the keyboard buffer");
     // Counted from here, since a change of video mode makes DOSBox let go of every key by itself.
@@ -99,8 +99,10 @@ void machine::press_at_once(std::string_view key) {
     if (keys.modifiers.empty())
         return;
     // A finger stays on a modifier for a moment, and programs look at the shift state after they have read the key.
-    wait_at_most(4, becomes_idle());
-    let_window_follow();
+    if (modifiers == modifiers_held::a_moment) {
+        wait_at_most(4, becomes_idle());
+        let_window_follow();
+    }
     release_keys(keys.modifiers, earlier + 1 + keys.modifiers.size());
 }
 

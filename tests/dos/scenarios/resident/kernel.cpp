@@ -77,6 +77,27 @@ TEST_F(kernel, a_hot_key_acts_once_however_the_program_reads_it) {
     }
 }
 
+// The program finds the hot key in the buffer after its Alt has been let go.
+TEST_F(kernel, a_hot_key_never_reaches_a_program_that_looks_for_keys_only_now_and_then) {
+    boot();
+    strict_dos dos(*this);
+    install();
+    run("CLS");
+    start("KEYS W");
+    for (int time = 0; time < 3; ++time) {
+        press_at_once("Alt-Q", modifiers_held::no_longer);
+        wait_for(menu_item);
+        press("Esc");
+        wait_for_absence(menu_item);
+    }
+    press("a");
+    wait_for("0061");
+    press("Esc");
+    wait_for_exit();
+    EXPECT_FALSE(shows("0010") || shows("001B")) << screen();
+    EXPECT_EQ(dos.reentries(), 0);
+}
+
 TEST_F(kernel, a_break_inside_a_pop_up_stays_there) {
     boot();
     strict_dos dos(*this);
