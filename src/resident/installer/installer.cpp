@@ -110,12 +110,14 @@ unsigned place_screen_buffer(unsigned top) {
 [[gnu::noinline]] pc::dos_error execute_with_own_tail(const char* program, abort_traps& traps) {
     own_stack.pointer = static_cast<const char*>(__builtin_frame_address(0)) - child_frames;
     block.busy_flags.clear(busy_flag::action);
-    // LVMAIN inherits the handlers in place: its critical errors are the user's to answer, and Ctrl-C ends only it.
-    traps.exchange();
+    // LVMAIN inherits the handlers in place, and asks the user about its critical errors through the one it inherits.
+    // Our Ctrl-C trap stays, for DOS looks for Ctrl-C as it starts LVMAIN: LVMAIN answers Ctrl-C itself from its first
+    // instructions on, and DOS puts our trap back as LVMAIN ends.
+    traps.lift(trapped::all_but_ctrl_c);
     const pc::far_pointer psp = pc::far_at(block.psp);
     const pc::dos_error error =
         pc::execute(program, psp + pc::psp_command_tail, psp + pc::psp_first_fcb, psp + pc::psp_second_fcb);
-    traps.exchange();
+    traps.take_back(trapped::all_but_ctrl_c);
     block.busy_flags.set(busy_flag::action);
     return error;
 }
@@ -152,6 +154,10 @@ unsigned choose_features() {
     return paragraph_of(keeps_text ? zooming_start : graphics_text_start);
 }
 
+/// DOS puts back its own two handlers from the PSP for a program that ends, and for one that stays, but not the
+/// BIOS's. Until that last call, the traps keep Ctrl-C and Abort from ending us with our hooks in place.
+void leave_traps_to_dos(abort_traps& traps) { traps.lift(trapped::ctrl_break_alone); }
+
 /// Keeps memory up to paragraph `top`. Only a part that works lets go of the busy bit and of its environment.
 [[noreturn]] void stay(unsigned top, exit_code code, abort_traps& traps) {
     // DOS closes no file of a program that stays.
@@ -166,8 +172,7 @@ unsigned choose_features() {
     // LVMAIN finds a part that does nothing all the same, and must not take it for one that works.
     if (code != installed)
         Data.install_state = install_state::inactive;
-    // DOS puts back its own two handlers for a program that stays, but not the BIOS's.
-    traps.exchange();
+    leave_traps_to_dos(traps);
     stay_with_apart_code(top - block.psp, code, code == installed);
 }
 
@@ -237,7 +242,8 @@ int install_resident() {
         say("Lumivant TSR stays in memory, inactive.");
         stay(top, code, traps);
     }
-    return code;
+    leave_traps_to_dos(traps);
+    pc::exit_program(code);
 }
 
 } // namespace resident

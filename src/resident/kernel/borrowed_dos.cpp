@@ -11,8 +11,9 @@ namespace {
 /// The BIOS calls it when Ctrl-Break is pressed.
 constexpr std::uint8_t ctrl_break_interrupt = 0x1B;
 
-constexpr std::uint8_t trapped_interrupts[] = {ctrl_break_interrupt, pc::ctrl_c_interrupt,
-                                               pc::critical_error_interrupt};
+/// In the order of `trapped`.
+constexpr std::uint8_t trapped_interrupts[] = {ctrl_break_interrupt, pc::critical_error_interrupt,
+                                               pc::ctrl_c_interrupt};
 
 /// While the installer waits for LVMAIN, our PSP holds the stack that DOS will return to it on, and any DOS call made
 /// under that PSP would overwrite it.
@@ -21,16 +22,24 @@ bool own_psp_is_free() { return block.resident_size != 0; }
 } // namespace
 
 abort_traps::abort_traps()
-    : vectors{pc::address_of(&break_trap), pc::address_of(&break_trap), pc::address_of(&critical_error_trap)} {
-    exchange();
+    : vectors{pc::address_of(&break_trap), pc::address_of(&critical_error_trap), pc::address_of(&break_trap)} {
+    take_back(trapped::all);
 }
 
-void abort_traps::exchange() {
-    for (unsigned i = 0; i < vectors.size(); ++i) {
-        const pc::far_pointer previous = pc::interrupt_vector(trapped_interrupts[i]);
-        pc::set_interrupt_vector(trapped_interrupts[i], vectors[i]);
-        vectors[i] = previous;
-    }
+void abort_traps::lift(trapped which) {
+    for (unsigned trap = 0; trap < unsigned(which); ++trap)
+        exchange(trap);
+}
+
+void abort_traps::take_back(trapped which) {
+    for (unsigned trap = unsigned(which); trap-- > 0;)
+        exchange(trap);
+}
+
+void abort_traps::exchange(unsigned trap) {
+    const pc::far_pointer previous = pc::interrupt_vector(trapped_interrupts[trap]);
+    pc::set_interrupt_vector(trapped_interrupts[trap], vectors[trap]);
+    vectors[trap] = previous;
 }
 
 borrowed_dos::borrowed_dos()

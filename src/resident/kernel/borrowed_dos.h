@@ -9,17 +9,29 @@
 
 namespace resident {
 
+/// Which of the traps go or come back. DOS looks for Ctrl-C at most of its calls, the very ones that set the other
+/// vectors included, so the Ctrl-C trap is the last to go and the first to come back.
+enum class trapped : std::uint8_t {
+    ctrl_break_alone = 1, ///< the BIOS's handler, which DOS does not put back when a program ends or stays
+    all_but_ctrl_c,       ///< and the critical-error handler, which a child asks its questions through
+    all,
+};
+
 /// Until the end of the scope neither Ctrl-C nor Ctrl-Break can make DOS end the running program, and a critical error
 /// makes the DOS call fail, or where DOS does not allow that, pass.
 class abort_traps : runtime::pinned {
 public:
     abort_traps();
-    ~abort_traps() { exchange(); }
+    ~abort_traps() { lift(trapped::all); }
 
-    /// Swaps the handlers in place with the others: the traps go, or come back.
-    void exchange();
+    /// Puts back the handlers that were in place before these traps.
+    void lift(trapped which);
+    void take_back(trapped which);
 
 private:
+    void exchange(unsigned trap);
+
+    /// The handlers that are not in place: the traps, or those that they stand in for.
     std::array<pc::far_pointer, 3> vectors;
 };
 

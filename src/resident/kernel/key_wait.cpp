@@ -4,6 +4,15 @@
 #include "resident/kernel/handlers.h"
 
 namespace resident {
+namespace {
+
+bool is_cursor_key(pc::key key) {
+    using enum pc::scan_code;
+    return key.is_extended() && key.scan >= home && key.scan <= page_down && key.scan != gray_minus &&
+           key.scan != center && key.scan != gray_plus;
+}
+
+} // namespace
 
 pc::key wait_until_key() {
     print_screen_wanted = false;
@@ -21,6 +30,12 @@ pc::key wait_until_key() {
 pc::key next_key() {
     wait_until_key();
     return pc::read_key();
+}
+
+pc::key next_fresh_key() {
+    for (auto waiting = pc::waiting_key(); waiting && is_cursor_key(*waiting); waiting = pc::waiting_key())
+        pc::read_key();
+    return next_key();
 }
 
 } // namespace resident

@@ -14,13 +14,6 @@ using pc::scan_code;
 
 constexpr char pointer_character = '\x10';
 
-/// Drops the cursor keys that were typed ahead, so that the highlight stops when a held key is let go.
-pc::key fresh_key() {
-    for (auto waiting = pc::waiting_key(); waiting && waiting->is_extended(); waiting = pc::waiting_key())
-        pc::read_key();
-    return next_key();
-}
-
 } // namespace
 
 pc::key pick_list::choose() {
@@ -29,7 +22,7 @@ pc::key pick_list::choose() {
     draw_frame(area);
     draw_items();
     for (;;) {
-        const pc::key key = fresh_key();
+        const pc::key key = next_fresh_key();
         if (ends_choice(key))
             return key;
         if (!(key.is_extended() ? move(key.scan) : move_to_letter(key.character))) {

@@ -23,11 +23,15 @@ screen_buffer::screen_buffer() {
 
 unsigned screen_buffer::whole_page_bytes() { return screen.mode_info() ? 0 : screen.offset_of({0, screen.rows}); }
 
-unsigned screen_buffer::text_page_bytes() { return std::min(whole_page_bytes(), buffer_bytes()); }
-
-pc::far_pointer screen_buffer::file_list_room() const {
-    return spare_room(text_settings_bytes + pc::mouse_state_size(), file_list_bytes);
+/// A driver that asks for more room than there is keeps no state here at all.
+unsigned screen_buffer::settings_bytes() {
+    const unsigned with_mouse = text_settings_bytes + pc::mouse_state_size();
+    return with_mouse <= buffer_bytes() ? with_mouse : text_settings_bytes;
 }
+
+unsigned screen_buffer::text_page_bytes() { return std::min(whole_page_bytes(), buffer_bytes() - settings_bytes()); }
+
+pc::far_pointer screen_buffer::file_list_room() const { return spare_room(settings_bytes(), file_list_bytes); }
 
 pc::far_pointer screen_buffer::spare_room(unsigned offset, unsigned bytes) const {
     offset += text_page_bytes();

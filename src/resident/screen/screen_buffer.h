@@ -6,7 +6,8 @@
 
 namespace resident {
 
-/// A screen buffer in conventional memory: room for a page of 80 columns and 50 rows, and a little more.
+/// A screen buffer in conventional memory: room for a page of 80 columns and 50 rows, and a little more. With the mouse
+/// state behind it, the last rows of such a page go to a file.
 constexpr unsigned screen_buffer_paragraphs = 0x206;
 
 /// Access to the memory that holds the saved text page, laid out as `screen` describes it. It may be an EMS page,
@@ -19,8 +20,8 @@ public:
 
     pc::far_pointer text_page() const { return start; }
 
-    /// How much of the page is kept here: nothing of a graphics screen, and only the beginning of a very large text
-    /// page, whose rest goes to a file.
+    /// How much of the page is kept here: nothing of a graphics screen, and only the beginning of a text page that
+    /// would leave no room behind it for the text settings and the mouse state. The rest of the page goes to a file.
     static unsigned text_page_bytes();
 
     /// The bytes of the text page, all of which are to come back.
@@ -28,7 +29,7 @@ public:
 
     static constexpr unsigned file_list_bytes = 2048;
 
-    // Behind the page lies what is too bulky for the data segment. Null when a large page leaves too little room.
+    // Behind the page lies what is too bulky for the data segment. Null when there is too little room.
 
     pc::far_pointer text_settings_room() const { return spare_room(0, text_settings_bytes); }
     pc::far_pointer mouse_room(unsigned bytes) const { return spare_room(text_settings_bytes, bytes); }
@@ -37,6 +38,9 @@ public:
 
 private:
     static constexpr unsigned text_settings_bytes = sizeof(pc::vga_text_settings);
+
+    /// The room behind the page that is the text settings' and the mouse state's, for nothing else would keep them.
+    static unsigned settings_bytes();
 
     pc::far_pointer spare_room(unsigned offset, unsigned bytes) const;
 

@@ -145,10 +145,10 @@ bool text_overlay::overlaps(const area& picture) const {
     return shown && text[across].overlaps(picture[across]) && text[down].overlaps(picture[down]);
 }
 
-void text_overlay::draw(typed_keys keys) {
+void text_overlay::draw() {
     resume_row = 0;
     if (shown)
-        paint(look.color(), keys);
+        paint(look.color());
 }
 
 /// False when the text could not be taken off the screen without harm to the picture.
@@ -215,9 +215,7 @@ text_change text_overlay::let_user_move() {
 }
 
 /// Draws the text, or the rest of it, in one colour.
-void text_overlay::paint(std::uint8_t color, typed_keys keys) {
-    if (keys == typed_keys::dropped)
-        pc::flush_keyboard();
+void text_overlay::paint(std::uint8_t color) {
     const screen_buffer saved;
     // No BIOS knows Hercules graphics: it would strew text cells over the pixels.
     if (!saved || (!uses_graphics_text() && mode->video_mode == graphics::hercules_graphics_mode))
@@ -230,8 +228,6 @@ void text_overlay::paint(std::uint8_t color, typed_keys keys) {
     int row = std::max(std::exchange(resume_row, 0), box[down].first);
     for (; row <= box[down].last; ++row) {
         if (row != box[down].first && pc::waiting_key()) {
-            if (keys == typed_keys::dropped)
-                pc::read_key();
             resume_row = row;
             return;
         }

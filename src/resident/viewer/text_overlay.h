@@ -11,9 +11,6 @@ namespace resident::viewer {
 /// Text that has replaced pixels of the picture cannot be taken off by itself.
 enum class text_change { done, needs_redraw };
 
-/// What becomes of keys typed while text is drawn: the viewer's own are dropped, the interrupted program's kept.
-enum class typed_keys : bool { dropped, kept };
-
 /// The chosen cells of the interrupted program's saved text page, drawn over the picture.
 class text_overlay {
 public:
@@ -27,8 +24,8 @@ public:
     /// Whether text is shown in, or reaches into, that part of the screen.
     bool overlaps(const area& picture) const;
 
-    /// Draws the text if it is to be shown. A key cuts this short after any row.
-    void draw(typed_keys keys = typed_keys::dropped);
+    /// Draws the text if it is to be shown. A key cuts this short after any row, and stays to be read.
+    void draw();
 
     /// Finishes text that was cut short; else shows or hides it.
     text_change toggle(const area& picture);
@@ -58,7 +55,7 @@ private:
     area pixel_box() const;
 
     bool remove(const area& picture);
-    void paint(std::uint8_t color, typed_keys keys = typed_keys::dropped);
+    void paint(std::uint8_t color);
     bool paint_row(pc::far_pointer page, int row, std::uint8_t color) const;
     void put_cell(char character, pc::cell_position place, std::uint8_t color) const;
 };

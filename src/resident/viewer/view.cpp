@@ -79,8 +79,7 @@ step view::take(step next) {
     default:
         if (options.has(view_option::passive))
             return wait_passively();
-        pc::flush_keyboard(); // or a key that is held down would pile up while the screen is drawn
-        return obey_key(*this, next_key());
+        return obey_key(*this, next_fresh_key());
     }
 }
 
@@ -103,7 +102,7 @@ step view::redraw() {
     graphics::clear_screen();
     if (!copy_picture())
         return fail();
-    overlay.draw(keys());
+    overlay.draw();
     return step::click;
 }
 
@@ -114,7 +113,7 @@ step view::pan() {
     if (!copy_picture())
         return fail();
     if (disturbs_text)
-        overlay.draw(keys());
+        overlay.draw();
     return step::wait;
 }
 

@@ -74,7 +74,6 @@ private:
     step fail();
 
     bool wants_ems() const;
-    typed_keys keys() const { return options.has(view_option::passive) ? typed_keys::kept : typed_keys::dropped; }
     bool copy_picture();
 };
 

@@ -9,6 +9,8 @@
 
 namespace rig {
 
+struct chord;
+
 struct command_result {
     int exit_code;
     std::string output; ///< as written, with CR LF
@@ -88,6 +90,9 @@ public:
     enum class modifiers_held { a_moment, no_longer };
     /// Does not settle: for typing ahead, or interrupting a program at work.
     void press_at_once(std::string_view key, modifiers_held modifiers = modifiers_held::a_moment);
+    /// Presses the second key as soon as a program has read the first, whose modifiers are let go then: for typing
+    /// ahead of what the first key starts.
+    void press_at_once(std::string_view key, std::string_view then);
     /// DOSBox has no Ctrl-Break. This does what a BIOS does for one, from the clock's interrupt for the keyboard's.
     void press_ctrl_break();
 
@@ -178,6 +183,7 @@ private:
     int keys_waiting();
     condition becomes_idle();
     void wait_at_most(unsigned ticks, const condition& holds);
+    std::uint32_t strike(const chord& keys);
     void release_keys(const std::vector<key_symbol>& keys, std::uint32_t releases_then);
     void let_window_follow();
     void deliver_mouse_events();

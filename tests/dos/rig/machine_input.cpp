@@ -89,13 +89,7 @@ void machine::press_ctrl_break() {
 
 void machine::press_at_once(std::string_view key, modifiers_held modifiers) {
     const chord keys = parse_chord(key);
-    wait_until([&] { return keys_waiting() < key_buffer_slots - 1; }, "room in the keyboard buffer");
-    // Counted from here, since a change of video mode makes DOSBox let go of every key by itself.
-    const std::uint32_t earlier = guest().variables().releases;
-    for (const key_symbol modifier : keys.modifiers)
-        console().send_key(modifier, stroke::down);
-    console().send_key(keys.key, stroke::down);
-    release_keys({keys.key}, earlier + 1);
+    const std::uint32_t earlier = strike(keys);
     if (keys.modifiers.empty())
         return;
     // A finger stays on a modifier for a moment, and programs look at the shift state after they have read the key.
@@ -104,6 +98,27 @@ void machine::press_at_once(std::string_view key, modifiers_held modifiers) {
         let_window_follow();
     }
     release_keys(keys.modifiers, earlier + 1 + keys.modifiers.size());
+}
+
+void machine::press_at_once(std::string_view key, std::string_view then) {
+    const chord keys = parse_chord(key);
+    const std::uint32_t earlier = strike(keys);
+    // Then the program has seen the shift state as well.
+    wait_until([&] { return keys_waiting() == 0; }, "the guest to read the key");
+    release_keys(keys.modifiers, earlier + 1 + keys.modifiers.size());
+    press_at_once(then);
+}
+
+/// Presses the key and lets it go, but not its modifiers. Gives the count of keys let go before.
+std::uint32_t machine::strike(const chord& keys) {
+    wait_until([&] { return keys_waiting() < key_buffer_slots - 1; }, "room in the keyboard buffer");
+    // Counted from here, since a change of video mode makes DOSBox let go of every key by itself.
+    const std::uint32_t earlier = guest().variables().releases;
+    for (const key_symbol modifier : keys.modifiers)
+        console().send_key(modifier, stroke::down);
+    console().send_key(keys.key, stroke::down);
+    release_keys({keys.key}, earlier + 1);
+    return earlier;
 }
 
 void machine::release_keys(const std::vector<key_symbol>& keys, std::uint32_t releases_then) {

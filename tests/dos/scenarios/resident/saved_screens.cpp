@@ -62,6 +62,7 @@ TEST_P(text_underneath, comes_back_with_its_rows_page_cursor_and_colours) {
         video_call({.ax = 0x1000, .bx = 0x050E});
         video_call({.ax = 0x1010, .bx = 1, .cx = 0x2010, .dx = 0x3000});
     }
+    click(); // a press that the program has yet to ask the mouse driver for
     wait_ticks(2);
     const text_screen before = screen();
     const auto bios_state = [&] {
@@ -73,6 +74,7 @@ TEST_P(text_underneath, comes_back_with_its_rows_page_cursor_and_colours) {
     view_through_the_menu();
     EXPECT_EQ(screen(), before);
     EXPECT_EQ(bios_state(), state);
+    EXPECT_EQ(guest().interrupt(0x33, {.ax = 5}).bx, 1) << "presses of the left button";
 }
 
 INSTANTIATE_TEST_SUITE_P(on, text_underneath,

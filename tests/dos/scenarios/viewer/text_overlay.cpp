@@ -115,7 +115,7 @@ TEST_F(overlay, is_cut_short_by_a_key_and_finished_by_t) {
     wait_for_idle();
     press_at_once("T");
     wait_until([&] { return pixels().at(0, 0) != black; }, "the first row");
-    press_at_once("Esc");
+    press_at_once("Space"); // no command, but for the click
     wait_ticks(10);
     EXPECT_EQ(pixels().at(0, 159), black);
     press("T");
