@@ -34,6 +34,7 @@ struct picture_facts {
     extent size;
     extent resolution;
     int bits;
+    bool is_showable;
 };
 
 /// The full name of the file that is being viewed.
@@ -46,7 +47,10 @@ constinit runtime::path work_name;
         report_file_error("Error reading PCX header in file", work_name.c_str());
         return false;
     }
-    picture = {{header.width(), header.height()}, {header.hres, header.vres}, header.depth()};
+    picture = {{header.width(), header.height()},
+               {header.hres, header.vres},
+               header.depth(),
+               header.verdict() == records::pcx_verdict::showable};
     return true;
 }
 
@@ -88,8 +92,9 @@ bool view_picture_file(view_options options) {
     picture_facts picture;
     if (!read_picture_header(picture))
         return false;
+    // A sound picture that no layout could draw has none, whatever its depth.
     records::layout_record* const layout =
-        find_layout(picture.resolution[across], picture.resolution[down], picture.bits);
+        picture.is_showable ? find_layout(picture.resolution[across], picture.resolution[down], picture.bits) : nullptr;
     if (!layout || !mode_of(*layout)) {
         report_file_error("No layout for PCX file", Data.view_file.c_str());
         return false;
