@@ -1,6 +1,8 @@
 #include "pc/directory.h"
+#include "pc/file.h"
 #include "records/pcx_header.h"
 #include "records/settings.h"
+#include "records/text_screen.h"
 #include "resident/grab/text_screen_file.h"
 #include "resident/kernel/key_wait.h"
 #include "resident/screen/saved_screen.h"
@@ -162,9 +164,11 @@ void view_from_first_source(view_options options) {
     forget_request();
 }
 
-runtime::fixed_text<32> limits_of(const picture_facts& picture) {
+using limits_text = runtime::fixed_text<32>;
+
+limits_text limits_of(const picture_facts& picture) {
     constexpr int max_depth = 24;
-    runtime::fixed_text<32> limits("Limits:");
+    limits_text limits("Limits:");
     for (const int length : picture.size) {
         limits.append(runtime::decimal(length, 4).c_str());
         limits.append(" x");
@@ -172,6 +176,38 @@ runtime::fixed_text<32> limits_of(const picture_facts& picture) {
     limits.append(' ');
     limits.append(runtime::decimal(1 << std::min(picture.bits, max_depth)).c_str());
     return limits;
+}
+
+/// Reports a failure itself.
+bool describe_text_screen(limits_text& limits) {
+    const pc::file file(work_name.c_str());
+    records::text_screen_header header;
+    if (!file || !records::read_text_screen_header(file, header)) {
+        report_file_error("Error accessing LVT file", work_name.c_str());
+        return false;
+    }
+    limits.assign("Limits:");
+    limits.append(runtime::decimal(header.columns(), 4).c_str());
+    limits.append(" col x");
+    limits.append(runtime::decimal(header.rows(), 4).c_str());
+    limits.append(" row text");
+    return true;
+}
+
+/// What the information box tells of `work_name` beside its name, by its kind. Reports a failure itself.
+bool describe_work_file(limits_text& limits) {
+    const records::suffix_entry* const suffix = Data.suffix_of(work_name.view());
+    if (suffix && suffix->suffix_kind == suffix_kind::text_screen)
+        return describe_text_screen(limits);
+    if (suffix && suffix->suffix_kind == suffix_kind::name_list) {
+        limits.assign("List of names");
+        return true;
+    }
+    picture_facts picture;
+    if (!read_picture_header(picture))
+        return false;
+    limits = limits_of(picture);
+    return true;
 }
 
 } // namespace
@@ -210,10 +246,9 @@ void show_picture_info(const char* name) {
     // The list holds the bare name, of a file in the directory that it shows.
     if (!pc::canonical_path(name, work_name))
         work_name.assign(name);
-    picture_facts picture;
-    if (!read_picture_header(picture))
+    limits_text limits;
+    if (!describe_work_file(limits))
         return;
-    const auto limits = limits_of(picture);
     const std::size_t widest =
         std::max<std::size_t>({usual_width, limits.size() + 2, label_length + work_name.size() + 2});
     const box info_box{corner, std::uint8_t(std::min<std::size_t>(widest, screen.columns - corner.column - 1)), 5};
