@@ -78,6 +78,8 @@ TEST_F(viewer_names, that_lead_to_no_picture_are_reported) {
     put("JUNK.PCX", std::string(200, 'x'));
     put("JUNK.LVT", "");
     put_picture("FOUR.PCX", 32, 32, 4);
+    for (int number = 1; number <= 40; ++number)
+        put("DEEP" + std::to_string(number) + ".LVL", "DEEP" + std::to_string(number + 1) + "\r\n");
     boot_and_install();
     const std::pair<const char*, const char*> cases[] = {
         {"", "No PCX file is marked on the screen"},
@@ -86,6 +88,7 @@ TEST_F(viewer_names, that_lead_to_no_picture_are_reported) {
         {"JUNK", "Error reading PCX header in file"},
         {"JUNK.LVT", "Error accessing LVT file"},
         {"FOUR", "No layout for PCX file"},
+        {"DEEP1", "Lists of names are nested too deeply"},
     };
     for (const auto& [name, message] : cases) {
         const text_screen before = view(name);
