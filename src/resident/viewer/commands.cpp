@@ -4,6 +4,7 @@
 #include "records/settings.h"
 #include "records/text_screen.h"
 #include "resident/grab/text_screen_file.h"
+#include "resident/kernel/critical_errors.h"
 #include "resident/kernel/key_wait.h"
 #include "resident/screen/saved_screen.h"
 #include "resident/screen/screen_state.h"
@@ -56,13 +57,22 @@ constinit runtime::path work_name;
     return true;
 }
 
+/// A drive that failed on the way is what the user needs to hear of, not the file that it may hold.
+void report_missing_file(const critical_error_watch& drives) {
+    if (!drives.saw_error())
+        return report_file_error("Cannot find PCX file", Data.view_file.c_str());
+    const saved_screen covered;
+    tell_unreadable_drive();
+}
+
 /// Fills `work_name`. Reports a failure itself, unless nobody asked for the view.
 file_kind find_file(name_form name) {
     work_name.assign(Data.view_file.c_str());
+    const critical_error_watch drives;
     const file_kind kind =
         name == name_form::complete ? classify_picture_name(work_name) : find_picture_file(Data.view_file, work_name);
     if (!kind && !boxes_unasked_for)
-        report_file_error("Cannot find PCX file", Data.view_file.c_str());
+        report_missing_file(drives);
     return kind;
 }
 

@@ -98,6 +98,28 @@ TEST_F(viewer_names, that_lead_to_no_picture_are_reported) {
     }
 }
 
+TEST_F(viewer_names, sought_on_a_drive_that_fails_tell_of_the_drive) {
+    boot();
+    strict_dos dos(*this);
+    install([](auto& settings) { settings.image_path = "A:\\;C:\\"; });
+    dos.set_drive_a_ready(false);
+    dos.set_drive_a_error(12);
+    constexpr char trouble[] = "Drive A holds no disk that DOS can read";
+    press("Alt-Q", "k");
+    type("A:X.PCX");
+    press("Enter");
+    wait_for(trouble);
+    screenshot("key_in_on_an_empty_drive");
+    press("Esc", "Esc");
+    const text_screen before = view("NOPE");
+    wait_for(trouble);
+    EXPECT_FALSE(shows("Cannot find PCX file"));
+    press("Esc");
+    wait_for_screen(before);
+    view("CAT");
+    expect_pixels(cat);
+}
+
 TEST_F(viewer_names, are_not_taken_from_a_text_screen_that_a_graphics_program_has_covered) {
     boot_and_install();
     view("CAT");
