@@ -98,6 +98,20 @@ TEST_F(viewer_names, that_lead_to_no_picture_are_reported) {
     }
 }
 
+TEST_F(viewer_names, marked_before_the_watch_was_switched_off_are_forgotten) {
+    boot_and_install();
+    run("CLS");
+    type("ECHO Picture: SPHE");
+    wait_until([&] { return screen().attribute_of("SPHE") != 0x07; }, "the name marked as typed so far");
+    press("Alt-Q", "w", "Esc");
+    type("RES");
+    press("Enter");
+    press("Alt-V");
+    wait_for("No PCX file is marked on the screen");
+    EXPECT_FALSE(shows("Cannot find PCX file"));
+    press("Esc");
+}
+
 TEST_F(viewer_names, sought_on_a_drive_that_fails_tell_of_the_drive) {
     boot();
     strict_dos dos(*this);
