@@ -24,7 +24,7 @@ pcx_reader::pcx_reader(const char* name, unsigned block_size)
     width = header.width();
     height = header.height();
     planes = header.plane_count();
-    if (header.is_sound())
+    if (header.verdict() == records::pcx_verdict::showable)
         depth = header.depth();
     // Green alone, because old programs keep a CGA colour number where red belongs.
     inverted = depth == 1 && header.palette[0].green > header.palette[1].green;

@@ -20,7 +20,7 @@ public:
     /// Takes nothing of the workspace before the first `take`, and then the start of `file_buffers`.
     explicit pcx_reader(const char* name, unsigned block_size = file_buffers::block_size);
 
-    /// False when the file cannot be read or its header describes no picture that the kit knows.
+    /// False when the file cannot be read or its header describes no picture that the kit draws.
     explicit operator bool() const { return depth != 0; }
 
     /// The next bytes, at most `piece_size` of them, until the next call. Null when the file ends before.

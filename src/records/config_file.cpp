@@ -51,6 +51,10 @@ bool vet_watch(watch_options& watch) {
     return strings <= max_watch_items && forms_tree(watch);
 }
 
+/// LVMAIN's table of hot keys holds an entry for each function from the defaults on, with a key or without, so a body
+/// without one (a body of zeros, say) never came from it, and would install a resident part that no key reaches.
+bool could_be_written(const settings_body& body) { return body.hot_key_table.hot_key_count != 0; }
+
 } // namespace
 
 config_fault read_config_header(const pc::file& file, config_header& header, description_block& description) {
@@ -72,7 +76,8 @@ config_fault read_config_file(const pc::file& file, config_header& header, descr
     // Were the lengths and the size to disagree, the settings would be read from the wrong place.
     const int body_start = int(sizeof header) + header.description_length;
     const bool is_sound = file.seek(0, pc::file::origin::end) == body_start + int(sizeof body) &&
-                          file.seek(body_start) == body_start && file.read(body) && vet_settings(body);
+                          file.seek(body_start) == body_start && file.read(body) && could_be_written(body) &&
+                          vet_settings(body);
     return is_sound ? config_fault::none : config_fault::unsound;
 }
 

@@ -6,7 +6,7 @@ namespace records {
 
 bool pcx_read_header(const char* name, pcx_header& header) {
     const pc::file file(name);
-    return file && file.read(header) && header.is_sound();
+    return file && file.read(header) && header.verdict() != pcx_verdict::damaged;
 }
 
 bool pcx_write_header(const char* name, const pcx_header& header) {

@@ -12,6 +12,12 @@ struct rgb {
     std::uint8_t blue;
 };
 
+enum class pcx_verdict : std::uint8_t {
+    damaged,      ///< what no PCX writer makes
+    not_showable, ///< a sound picture in a form that Lumivant does not draw, such as 24 bits in three planes
+    showable,
+};
+
 /// The start of a PCX picture file.
 struct pcx_header {
     static constexpr std::uint8_t expected_manufacturer = 0x0A;
@@ -44,20 +50,22 @@ struct pcx_header {
     /// 0 when the count does not fit in 16 bits.
     constexpr int color_count() const { return depth() < 16 ? 1 << depth() : 0; }
 
-    /// Whether this describes a picture that the graphics kit can draw: one to four planes of single bits, or one plane
-    /// of 2, 4 or 8 bits, run-length encoded, with a size and lines long enough for its width.
-    constexpr bool is_sound() const {
+    /// What the header says of its picture. PCX writers keep 1, 2, 4 or 8 bits in up to four planes, in runs, with
+    /// a size and lines long enough for its width; of those the graphics kit draws one to four planes of single bits,
+    /// or one plane of more.
+    constexpr pcx_verdict verdict() const {
         const unsigned bits = bits_per_pixel;
-        const unsigned plane_total = plane_count();
-        const bool known_format =
-            bits == 1 ? plane_total <= 4 : plane_total == 1 && (bits == 2 || bits == 4 || bits == 8);
-        return manufacturer == expected_manufacturer && known_format && encoding == run_length_encoding &&
-               width() > 0 && height() > 0 && bytes_per_line >= (unsigned(width()) * bits + 7) / 8;
+        const bool is_sound = manufacturer == expected_manufacturer && encoding == run_length_encoding &&
+                              (bits == 1 || bits == 2 || bits == 4 || bits == 8) && planes <= 4 && width() > 0 &&
+                              height() > 0 && bytes_per_line >= (unsigned(width()) * bits + 7) / 8;
+        if (!is_sound)
+            return pcx_verdict::damaged;
+        return bits == 1 || plane_count() == 1 ? pcx_verdict::showable : pcx_verdict::not_showable;
     }
 };
 static_assert(sizeof(pcx_header) == 128 && offsetof(pcx_header, planes) == 65);
 
-/// False when the file cannot be read or its header is not sound.
+/// False when the file cannot be read or its header is damaged.
 [[nodiscard]] bool pcx_read_header(const char* name, pcx_header& header);
 
 /// Replaces the header of a file that exists.

@@ -2,7 +2,6 @@
 #include "records/settings.h"
 #include "resident/actions.h"
 #include "resident/kernel/critical_errors.h"
-#include "resident/kernel/handlers.h"
 #include "resident/menu/dialog.h"
 #include "resident/menu/drive_tour.h"
 #include "resident/menu/entry_room.h"
@@ -37,15 +36,6 @@ constexpr char every_name[] = "*.*";
     runtime::path directory;
     pc::current_directory(pc::current_drive(), directory);
     return runtime::file_name_of(directory).empty();
-}
-
-/// The drive that the last critical error stopped, as that error tells of it.
-[[gnu::noinline]] void report_unreadable_drive() {
-    runtime::fixed_text<48> text("Drive ");
-    text.append(char('A' + last_critical_error.drive));
-    text.append(' ');
-    text.append(pc::drive_trouble(last_critical_error.code));
-    message_box({box_option::error, 37}, text.c_str());
 }
 
 /// Enter, Tab and Backspace give the characters of Ctrl-M, Ctrl-I and Ctrl-H, but from keys of their own.
@@ -97,7 +87,7 @@ private:
 void file_browser::run() {
     for (step next = step::start_at_top; next != step::close; next = obey(choose())) {
         if (next != step::choose && !read_directory())
-            return report_unreadable_drive();
+            return tell_unreadable_drive();
         if (next == step::start_at_top) {
             top = 0;
             selected = count > 1 && room.get(1).kind == entry_kind::parent ? 1 : 0;

@@ -1,6 +1,8 @@
 #include "resident/text/message_box.h"
 
+#include "pc/disk_errors.h"
 #include "records/settings.h"
+#include "resident/kernel/handlers.h"
 #include "resident/kernel/key_wait.h"
 #include "resident/screen/saved_screen.h"
 #include "resident/screen/screen_state.h"
@@ -84,5 +86,13 @@ void report(box_style style, const char* message, const char* name) {
 }
 
 void report_file_error(const char* message, const char* name) { report({box_option::error, 40}, message, name); }
+
+[[gnu::noinline]] void tell_unreadable_drive() {
+    runtime::fixed_text<48> text("Drive ");
+    text.append(char('A' + last_critical_error.drive));
+    text.append(' ');
+    text.append(pc::drive_trouble(last_critical_error.code));
+    message_box({box_option::error, 37}, text.c_str());
+}
 
 } // namespace resident

@@ -40,4 +40,8 @@ void report(box_style style, const char* message, const char* name);
 
 void report_file_error(const char* message, const char* name);
 
+/// Tells of the drive that the last critical error stopped, as that error tells of it. The box stays until the caller
+/// restores the screen.
+void tell_unreadable_drive();
+
 } // namespace resident

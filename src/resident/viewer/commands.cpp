@@ -1,7 +1,10 @@
 #include "pc/directory.h"
+#include "pc/file.h"
 #include "records/pcx_header.h"
 #include "records/settings.h"
+#include "records/text_screen.h"
 #include "resident/grab/text_screen_file.h"
+#include "resident/kernel/critical_errors.h"
 #include "resident/kernel/key_wait.h"
 #include "resident/screen/saved_screen.h"
 #include "resident/screen/screen_state.h"
@@ -34,6 +37,7 @@ struct picture_facts {
     extent size;
     extent resolution;
     int bits;
+    bool is_showable;
 };
 
 /// The full name of the file that is being viewed.
@@ -46,17 +50,29 @@ constinit runtime::path work_name;
         report_file_error("Error reading PCX header in file", work_name.c_str());
         return false;
     }
-    picture = {{header.width(), header.height()}, {header.hres, header.vres}, header.depth()};
+    picture = {{header.width(), header.height()},
+               {header.hres, header.vres},
+               header.depth(),
+               header.verdict() == records::pcx_verdict::showable};
     return true;
+}
+
+/// A drive that failed on the way is what the user needs to hear of, not the file that it may hold.
+void report_missing_file(const critical_error_watch& drives) {
+    if (!drives.saw_error())
+        return report_file_error("Cannot find PCX file", Data.view_file.c_str());
+    const saved_screen covered;
+    tell_unreadable_drive();
 }
 
 /// Fills `work_name`. Reports a failure itself, unless nobody asked for the view.
 file_kind find_file(name_form name) {
     work_name.assign(Data.view_file.c_str());
+    const critical_error_watch drives;
     const file_kind kind =
         name == name_form::complete ? classify_picture_name(work_name) : find_picture_file(Data.view_file, work_name);
     if (!kind && !boxes_unasked_for)
-        report_file_error("Cannot find PCX file", Data.view_file.c_str());
+        report_missing_file(drives);
     return kind;
 }
 
@@ -88,8 +104,9 @@ bool view_picture_file(view_options options) {
     picture_facts picture;
     if (!read_picture_header(picture))
         return false;
+    // A sound picture that no layout could draw has none, whatever its depth.
     records::layout_record* const layout =
-        find_layout(picture.resolution[across], picture.resolution[down], picture.bits);
+        picture.is_showable ? find_layout(picture.resolution[across], picture.resolution[down], picture.bits) : nullptr;
     if (!layout || !mode_of(*layout)) {
         report_file_error("No layout for PCX file", Data.view_file.c_str());
         return false;
@@ -114,7 +131,10 @@ bool view_file(name_form name, list_file_walk& list, view_options& options) {
         return view_picture_file(options);
     if (kind == suffix_kind::text_screen)
         return view_text_screen(options);
-    list.begin(work_name.c_str());
+    if (!list.begin(work_name.c_str())) {
+        report_file_error("Lists of names are nested too deeply", work_name.c_str());
+        return false;
+    }
     options.set(view_option::in_sequence);
     return true;
 }
@@ -157,9 +177,11 @@ void view_from_first_source(view_options options) {
     forget_request();
 }
 
-runtime::fixed_text<32> limits_of(const picture_facts& picture) {
+using limits_text = runtime::fixed_text<32>;
+
+limits_text limits_of(const picture_facts& picture) {
     constexpr int max_depth = 24;
-    runtime::fixed_text<32> limits("Limits:");
+    limits_text limits("Limits:");
     for (const int length : picture.size) {
         limits.append(runtime::decimal(length, 4).c_str());
         limits.append(" x");
@@ -167,6 +189,38 @@ runtime::fixed_text<32> limits_of(const picture_facts& picture) {
     limits.append(' ');
     limits.append(runtime::decimal(1 << std::min(picture.bits, max_depth)).c_str());
     return limits;
+}
+
+/// Reports a failure itself.
+bool describe_text_screen(limits_text& limits) {
+    const pc::file file(work_name.c_str());
+    records::text_screen_header header;
+    if (!file || !records::read_text_screen_header(file, header)) {
+        report_file_error("Error accessing LVT file", work_name.c_str());
+        return false;
+    }
+    limits.assign("Limits:");
+    limits.append(runtime::decimal(header.columns(), 4).c_str());
+    limits.append(" col x");
+    limits.append(runtime::decimal(header.rows(), 4).c_str());
+    limits.append(" row text");
+    return true;
+}
+
+/// What the information box tells of `work_name` beside its name, by its kind. Reports a failure itself.
+bool describe_work_file(limits_text& limits) {
+    const records::suffix_entry* const suffix = Data.suffix_of(work_name.view());
+    if (suffix && suffix->suffix_kind == suffix_kind::text_screen)
+        return describe_text_screen(limits);
+    if (suffix && suffix->suffix_kind == suffix_kind::name_list) {
+        limits.assign("List of names");
+        return true;
+    }
+    picture_facts picture;
+    if (!read_picture_header(picture))
+        return false;
+    limits = limits_of(picture);
+    return true;
 }
 
 } // namespace
@@ -205,10 +259,9 @@ void show_picture_info(const char* name) {
     // The list holds the bare name, of a file in the directory that it shows.
     if (!pc::canonical_path(name, work_name))
         work_name.assign(name);
-    picture_facts picture;
-    if (!read_picture_header(picture))
+    limits_text limits;
+    if (!describe_work_file(limits))
         return;
-    const auto limits = limits_of(picture);
     const std::size_t widest =
         std::max<std::size_t>({usual_width, limits.size() + 2, label_length + work_name.size() + 2});
     const box info_box{corner, std::uint8_t(std::min<std::size_t>(widest, screen.columns - corner.column - 1)), 5};

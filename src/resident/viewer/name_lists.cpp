@@ -18,11 +18,13 @@ std::uint16_t checksum_of(std::string_view text) {
 
 } // namespace
 
-void list_file_walk::begin(const char* list_name) {
+bool list_file_walk::begin(const char* list_name) {
     list_line = 0;
     pc::full_name_of_file(list_name, Data.list_file);
-    if (!note_as_begun())
+    const begun_before answer = note_as_begun();
+    if (answer != begun_before::no)
         end();
+    return answer != begun_before::cannot_tell;
 }
 
 bool list_file_walk::next_name() {
@@ -38,15 +40,15 @@ void list_file_walk::end() {
     begun_count = 0;
 }
 
-bool list_file_walk::note_as_begun() {
+list_file_walk::begun_before list_file_walk::note_as_begun() {
     const std::uint16_t checksum = checksum_of(Data.list_file);
     for (unsigned i = 0; i < begun_count; ++i)
         if (begun[i] == checksum)
-            return false;
+            return begun_before::yes;
     if (begun_count == begun.size())
-        return false;
+        return begun_before::cannot_tell;
     begun[begun_count++] = checksum;
-    return true;
+    return begun_before::no;
 }
 
 // The file is opened anew for every name, so that none stays open while a picture is on show.

@@ -10,8 +10,9 @@ namespace resident::viewer {
 /// The walk through a list-of-names file, `Data.list_file`. A list that it names takes its place.
 class list_file_walk {
 public:
-    /// A list that has led to this one is not begun again, since the lists would then go round for ever.
-    void begin(const char* list_name);
+    /// A list that has led to this one is not begun again, since the lists would then go round for ever. False, and
+    /// the walk is over, when more lists have led to this one than the walk can tell apart.
+    [[nodiscard]] bool begin(const char* list_name);
 
     /// Puts the next name into `Data.view_file`. False, and the walk is over, when there is none.
     bool next_name();
@@ -25,7 +26,8 @@ private:
     unsigned begun_count = 0;
     std::array<std::uint16_t, max_chained_lists> begun; ///< checksums of the full names
 
-    bool note_as_begun();
+    enum class begun_before : std::uint8_t { no, yes, cannot_tell };
+    begun_before note_as_begun();
     bool read_line() const;
 };
 

@@ -135,6 +135,11 @@ bool refresh_found_names() {
     return first_found_trigger() != nullptr;
 }
 
+void forget_found_names() {
+    for (trigger_item* node = first_trigger(); node != triggers_end(); ++node)
+        node->status = trigger_status::undecided;
+}
+
 const trigger_item* first_found_trigger() {
     // What the watch marked on a text screen is gone once a graphics program has drawn over it.
     return watch_state.current_trigger = screen.is_text() ? found_trigger_from(first_trigger()) : nullptr;

@@ -55,6 +55,16 @@ TEST_F(config_file, takes_a_description_of_any_length_and_terminates_every_text)
     }
 }
 
+TEST_F(config_file, without_an_adaptor_suffixes_or_keys_is_read_as_one_that_the_program_writes) {
+    records::settings_body body = Data;
+    body.global_options.video.adaptor = {};
+    body.suffix_count = 0;
+    std::ranges::fill(body.hot_key_table.hot_key, records::hot_key_entry::without_key(records::hot_key_function::menu));
+    files["BARE.CFG"] = file_with(body);
+    EXPECT_TRUE(read_config("bare"));
+    EXPECT_EQ(bytes_of(records::settings_body(Data)), bytes_of(body));
+}
+
 TEST_F(config_file, named_for_a_device_is_never_read) {
     devices = {"AUX.CFG", "CON"};
     EXPECT_FALSE(read_config("aux"));
@@ -91,6 +101,7 @@ TEST_F(config_file, that_is_damaged_is_refused_and_changes_nothing) {
         {"\x11\0"s, "Incorrect version config file!\nConfig file bad.CFG is stamped revision 17.\n"},
         {damaged([](body&) {}).substr(0, 5000), unreadable},
         {damaged([](body& copy) { copy.suffix_count = 9; }), unreadable},
+        {damaged([](body& copy) { copy = {}; }), unreadable},
         {damaged([](body& copy) { copy.global_options.video.mode_map_count = 25; }), unreadable},
         {damaged([](body& copy) { copy.global_options.video.mode_info[0].x_pixels = 1; }), unreadable},
         {damaged([](body& copy) { copy.global_options.video.mode_info[0].y_pixels = 0xFFFF; }), unreadable},

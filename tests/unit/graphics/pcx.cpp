@@ -55,33 +55,54 @@ TEST_F(pcx, every_format_is_drawn_at_any_pixel_and_leaves_its_neighbours) {
     }
 }
 
-// The programs read the same header before they choose a layout or describe a file, and must refuse it alike.
-TEST_F(pcx, a_bad_header_draws_nothing_and_is_refused_where_it_is_read) {
+// The programs read the same header before they choose a layout or describe a file, and must judge it alike: a
+// damaged header is refused wherever it is read, a sound one that the kit cannot draw is described but never drawn.
+TEST_F(pcx, a_header_is_damaged_sound_or_drawn_alike_wherever_it_is_read) {
     use_display(ega_320);
     const bitmap blank = screen();
-    const std::vector<std::pair<std::size_t, std::string>> damages{
-        {0, "\x0B"},      // another manufacturer
-        {2, "\x02"},      // an unknown encoding
-        {3, "\x03"},      // three bits to a pixel
-        {3, "\x08"},      // eight bits in each of four planes
-        {4, "\xF0"},      // left beyond right
-        {6, "\xF0"},      // top beyond bottom
-        {8, "\xFF\xFF"},  // far wider than the stride
-        {65, "\x05"},     // five planes
-        {66, "\x00\x00"s} // no stride
+    using enum records::pcx_verdict;
+    const std::vector<std::tuple<std::size_t, std::string, records::pcx_verdict>> cases{
+        {0, "\x0B", damaged},       // another manufacturer
+        {2, "\x02", damaged},       // an unknown encoding
+        {3, "\x03", damaged},       // three bits to a pixel
+        {4, "\xF0", damaged},       // left beyond right
+        {6, "\xF0", damaged},       // top beyond bottom
+        {8, "\xFF\xFF", damaged},   // far wider than the stride
+        {65, "\x05", damaged},      // five planes
+        {66, "\x00\x00"s, damaged}, // no stride
+        {3, "\x08", not_showable},  // eight bits in each of four planes
+        {3, "\x02", not_showable},  // two bits in each of four planes
     };
-    for (const auto& [offset, bytes] : damages) {
-        files["A"] = pcx_file(test_bitmap(40, 9, 4), {1, 4}).replace(offset, bytes.size(), bytes);
+    // Lines as long as eight bits to a pixel need.
+    const std::string sound = pcx_file(test_bitmap(40, 9, 4), {1, 4, 35});
+    for (const auto& [offset, bytes, verdict] : cases) {
+        files["A"] = std::string(sound).replace(offset, bytes.size(), bytes);
         EXPECT_FALSE(pcx_decode_to_screen("A", {})) << offset;
         records::pcx_header header;
-        EXPECT_FALSE(records::pcx_read_header("A", header)) << offset;
+        EXPECT_EQ(records::pcx_read_header("A", header), verdict != damaged) << offset;
+        EXPECT_EQ(header.verdict(), verdict) << offset;
     }
+    files["RGB"] = pcx_file(test_bitmap(40, 9, 8), {8, 3});
+    records::pcx_header header;
+    EXPECT_TRUE(records::pcx_read_header("RGB", header));
+    EXPECT_EQ(header.verdict(), not_showable);
+    EXPECT_EQ(header.color_count(), 0);
+    EXPECT_FALSE(pcx_decode_to_screen("RGB", {}));
+
     files["DEEP"] = pcx_file(test_bitmap(40, 9, 8), {8, 1});
     EXPECT_FALSE(pcx_decode_to_screen("DEEP", {}));
-    records::pcx_header header;
     EXPECT_TRUE(records::pcx_read_header("DEEP", header)); // sound, though this screen has too few colours
+    EXPECT_EQ(header.verdict(), showable);
     EXPECT_FALSE(pcx_decode_to_screen("MISSING", {}));
     EXPECT_TRUE(screen() == blank);
+
+    // Some old programs write no number of planes, and mean one.
+    const bitmap picture = test_bitmap(40, 9, 1);
+    files["OLD"] = pcx_file(picture, {1, 1}).replace(65, 1, "\0"s);
+    EXPECT_TRUE(records::pcx_read_header("OLD", header));
+    EXPECT_EQ(header.verdict(), showable);
+    EXPECT_TRUE(pcx_decode_to_screen("OLD", {}));
+    EXPECT_TRUE(screen() == overlaid(blank, as_shown(picture, 1), {}));
 }
 
 TEST_F(pcx, a_file_cut_anywhere_or_padded_with_empty_runs_fails) {

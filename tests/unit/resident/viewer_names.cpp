@@ -33,16 +33,18 @@ struct viewer_names : testing::Test {
         Data.suffix_count = 3;
     }
 
-    /// The first few names that are no lists, as the viewer would come upon them.
+    /// The first few names that are no lists, as the viewer would come upon them, and "too deep" where it gives up.
     std::vector<std::string> walk(const char* first_list) {
         std::vector<std::string> names;
-        list.begin(first_list);
-        for (int turn = 0; turn < 100 && list.next_name(); ++turn) {
+        bool can_go_on = list.begin(first_list);
+        for (int turn = 0; turn < 100 && can_go_on && list.next_name(); ++turn) {
             if (Data.view_file.view().ends_with(".LVL"))
-                list.begin(Data.view_file.c_str());
+                can_go_on = list.begin(Data.view_file.c_str());
             else
                 names.emplace_back(Data.view_file.view());
         }
+        if (!can_go_on)
+            names.emplace_back("too deep");
         return names;
     }
 };
@@ -101,6 +103,17 @@ TEST_F(viewer_names, of_lists_that_lead_back_to_themselves_come_once) {
     EXPECT_THAT(walk("A.LVL"), ElementsAre("ONE", "TWO"));
     EXPECT_THAT(walk("B.LVL"), ElementsAre("TWO", "ONE"));
     EXPECT_THAT(walk("SELF.LVL"), IsEmpty());
+    EXPECT_TRUE(Data.list_file.empty());
+}
+
+// Each list in a chain could lead back to any before it, and the walk says where it can no longer tell.
+TEST_F(viewer_names, at_the_end_of_a_chain_of_lists_come_or_the_chain_is_too_long_to_follow) {
+    for (int number = 1; number <= 40; ++number)
+        dos.files["L" + std::to_string(number) + ".LVL"] = "L" + std::to_string(number + 1) + ".LVL\r\n";
+    dos.files["L32.LVL"] = "END\r\n";
+    EXPECT_THAT(walk("L1.LVL"), ElementsAre("END"));
+    dos.files["L32.LVL"] = "L33.LVL\r\n";
+    EXPECT_THAT(walk("L1.LVL"), ElementsAre("too deep"));
     EXPECT_TRUE(Data.list_file.empty());
 }
 

@@ -123,6 +123,34 @@ TEST_F(file_list, describes_views_and_types_files_of_the_browsed_directory) {
     wait_for("0062 0061 006C 006C 0073 002E 0070 0063 0078");
 }
 
+// A grab holds the whole page of video memory behind its header, 4,096 bytes at 80 x 25; the shipped screens hold
+// only the 4,000 bytes of their cells.
+TEST_F(file_list, describes_and_shows_a_grabbed_text_screen_of_either_length_and_a_list_as_such) {
+    const bytes shipped = file_bytes("TEST16.LVT");
+    bytes grabbed = shipped;
+    grabbed.resize(16 + 4096, 0);
+    put("A:\\SHIPPED.LVT", shipped);
+    put("A:\\GRABBED.LVT", grabbed);
+    put("A:\\LIST.LVL", "SHIPPED\r\n");
+    boot_and_install();
+    open();
+    press("Ctrl-A");
+    for (const char* name : {"SHIPPED.LVT", "GRABBED.LVT"}) {
+        press(std::string(1, char(std::tolower(name[0]))), "Alt-S");
+        wait_for("Limits:  80 col x  25 row text");
+        EXPECT_TRUE(shows(std::string("File: A:\\") + name));
+        if (name[0] == 'S')
+            screenshot("file_list_information_on_a_text_screen");
+        press("Space", "Alt-V");
+        wait_for("Layout test, 16 colors");
+        press("Esc");
+        wait_for("list    .lvl");
+    }
+    press("l", "Alt-S");
+    wait_for("List of names");
+    EXPECT_TRUE(shows("File: A:\\LIST.LVL"));
+}
+
 TEST_F(file_list, survives_an_empty_drive_and_one_that_is_not_ready) {
     boot();
     strict_dos dos(*this);

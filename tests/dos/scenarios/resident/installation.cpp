@@ -44,6 +44,9 @@ TEST_F(installation, that_fails_leaves_nothing_behind) {
     file[0] = 15;
     put("OLD.CFG", file);
     file[0] = 16;
+    bytes blank = file;
+    std::fill(blank.begin() + 4 + 82, blank.end(), 0);
+    put("BLANK.CFG", blank);
     file[2] = 0;
     put("ZERO.CFG", file);
     write_settings(*this, [](auto& settings) { settings.hot_key_table.hot_key_count = 11; });
@@ -59,6 +62,7 @@ TEST_F(installation, that_fails_leaves_nothing_behind) {
         {"LVTSR /i OLD.CFG", "Error loading config file: OLD.CFG"},
         {"LVTSR /i:NONE.CFG", "Error loading config file: NONE.CFG"},
         {"LVTSR /i ZERO.CFG", "Error loading config file: ZERO.CFG"},
+        {"LVTSR /i BLANK.CFG", "Error loading config file: BLANK.CFG"},
         {"LVTSR /i CON", "Error loading config file: CON"},
         {"LVTSR /i \\DEV\\PRN.CFG", "Error loading config file: \\DEV\\PRN.CFG"},
         {"ALONE\\LVTSR /i A,B", "Error running configuration program: C:\\ALONE\\LVMAIN.EXE"},

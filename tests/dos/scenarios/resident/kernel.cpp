@@ -152,7 +152,7 @@ TEST_F(kernel, inside_dos_the_inspector_is_dropped_and_a_failing_drive_is_silent
 
     start("KEYS D");
     press("Alt-V");
-    wait_for("Cannot find PCX file");
+    wait_for("Drive A is not ready");
     EXPECT_GT(dos.critical_errors(), 0);
     EXPECT_FALSE(shows("Abort"));
     EXPECT_EQ(dos.reentries(), 0);

@@ -115,9 +115,13 @@ TEST_F(menu, over_graphics_offers_no_item_that_needs_text) {
 
 TEST_F(menu, keeps_the_highlight_in_a_menu_that_has_shrunk) {
     boot_and_install();
-    run("ECHO Picture: KNOT");
-    wait_until([&] { return is_marked("KNOT"); }, "the name to be marked");
     press("Alt-Q", "w", "Esc");
+    run("ECHO Picture: KNOT");
+    press("Alt-Q", "i");
+    wait_until([&] { return video_mode() > 7; }, "the marked picture");
+    press("Esc");
+    wait_for("Instant Watch");
+    press("Esc");
     run("CLS");
     press("Alt-Q");
     ASSERT_EQ(items().size(), 9U);

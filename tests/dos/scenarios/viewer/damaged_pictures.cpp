@@ -108,4 +108,21 @@ TEST_F(damaged_picture, is_not_taken_for_a_want_of_ems) {
     EXPECT_EQ(resources(), held);
 }
 
+TEST_F(damaged_picture, that_is_sound_but_of_more_colours_than_shown_is_told_so_and_described) {
+    put_picture("RGB.PCX", 64, 40, 256);
+    bytes rgb = file_bytes("RGB.PCX");
+    rgb[65] = 3; // eight bits in each of three planes
+    put("RGB.PCX", rgb);
+    boot_and_install();
+    const text_screen before = view("RGB.PCX");
+    wait_for("No layout for PCX file");
+    EXPECT_TRUE(shows("RGB"));
+    screenshot("picture_of_24_bits");
+    press("Esc");
+    wait_for_screen(before);
+    EXPECT_THAT(capture("LVMAIN /INFO RGB.PCX").output, testing::HasSubstr("  64     40     0"));
+    EXPECT_THAT(capture("LVMAIN /Set_RES RGB.PCX 640 480").output,
+                testing::HasSubstr("64x40x0 image C:\\RGB.PCX set to use a 640 by 480 layout."));
+}
+
 } // namespace

@@ -78,6 +78,8 @@ TEST_F(viewer_names, that_lead_to_no_picture_are_reported) {
     put("JUNK.PCX", std::string(200, 'x'));
     put("JUNK.LVT", "");
     put_picture("FOUR.PCX", 32, 32, 4);
+    for (int number = 1; number <= 40; ++number)
+        put("DEEP" + std::to_string(number) + ".LVL", "DEEP" + std::to_string(number + 1) + "\r\n");
     boot_and_install();
     const std::pair<const char*, const char*> cases[] = {
         {"", "No PCX file is marked on the screen"},
@@ -86,6 +88,7 @@ TEST_F(viewer_names, that_lead_to_no_picture_are_reported) {
         {"JUNK", "Error reading PCX header in file"},
         {"JUNK.LVT", "Error accessing LVT file"},
         {"FOUR", "No layout for PCX file"},
+        {"DEEP1", "Lists of names are nested too deeply"},
     };
     for (const auto& [name, message] : cases) {
         const text_screen before = view(name);
@@ -93,6 +96,42 @@ TEST_F(viewer_names, that_lead_to_no_picture_are_reported) {
         press("Esc");
         wait_for_screen(before);
     }
+}
+
+TEST_F(viewer_names, marked_before_the_watch_was_switched_off_are_forgotten) {
+    boot_and_install();
+    run("CLS");
+    type("ECHO Picture: SPHE");
+    wait_until([&] { return screen().attribute_of("SPHE") != 0x07; }, "the name marked as typed so far");
+    press("Alt-Q", "w", "Esc");
+    type("RES");
+    press("Enter");
+    press("Alt-V");
+    wait_for("No PCX file is marked on the screen");
+    EXPECT_FALSE(shows("Cannot find PCX file"));
+    press("Esc");
+}
+
+TEST_F(viewer_names, sought_on_a_drive_that_fails_tell_of_the_drive) {
+    boot();
+    strict_dos dos(*this);
+    install([](auto& settings) { settings.image_path = "A:\\;C:\\"; });
+    dos.set_drive_a_ready(false);
+    dos.set_drive_a_error(12);
+    constexpr char trouble[] = "Drive A holds no disk that DOS can read";
+    press("Alt-Q", "k");
+    type("A:X.PCX");
+    press("Enter");
+    wait_for(trouble);
+    screenshot("key_in_on_an_empty_drive");
+    press("Esc", "Esc");
+    const text_screen before = view("NOPE");
+    wait_for(trouble);
+    EXPECT_FALSE(shows("Cannot find PCX file"));
+    press("Esc");
+    wait_for_screen(before);
+    view("CAT");
+    expect_pixels(cat);
 }
 
 TEST_F(viewer_names, are_not_taken_from_a_text_screen_that_a_graphics_program_has_covered) {
