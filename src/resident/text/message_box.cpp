@@ -83,6 +83,9 @@ void report(box_style style, const char* message, const char* name) {
     message_box(style, message, name);
 }
 
-void report_file_error(const char* message, const char* name) { report({box_option::error, 40}, message, name); }
+void report_file_error(const char* message, const char* name) {
+    Data.view_failed = true;
+    report({box_option::error, 40}, message, name);
+}
 
 } // namespace resident
