@@ -95,7 +95,12 @@ void read_settings(command_line& line) {
     line.plan.has_failed |= !read_config(name);
 }
 
-void write_settings(command_line& line) { line.plan.has_failed |= !write_config(line.given.text_or(Data.config_path)); }
+void write_settings(command_line& line) {
+    const bool has_settings = Data.revision != 0;
+    line.plan.has_failed |= !write_config(line.given.text_or(Data.config_path));
+    if (!has_settings)
+        print("Use /INIT or /Read before /Write.\n");
+}
 
 void list_files(command_line& line) { line.plan.has_failed |= !list_information(runtime::path(line.given.text())); }
 

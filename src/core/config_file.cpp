@@ -4,10 +4,8 @@
 #include "core/file_names.h"
 #include "core/messages.h"
 #include "core/resident_link.h"
-#include "pc/console.h"
 #include "pc/directory.h"
 #include "pc/file.h"
-#include "pc/keyboard.h"
 #include "records/config_file.h"
 
 #include <algorithm>
@@ -123,6 +121,7 @@ bool read_config(std::string_view name) {
     Data.revision = current_revision;
     Data.body() = contents.body;
     Data.config_path = full_name;
+    Data.settings_origin = records::settings_origin::config_file;
     description = text_of(contents.description);
     if (screens_active())
         announce_retrieval(tried);
@@ -151,10 +150,8 @@ void load_config_or_defaults() {
     if (Data.revision != 0)
         return;
     if (!read_config(records::default_config_name) && !read_config(Data.config_path)) {
-        print("\nBad or missing config file; using default settings.\nPress any key...");
-        // Nobody would see the request in a file.
-        if (!pc::output_is_redirected())
-            pc::read_key();
+        print("\nBad or missing config file; using default settings.\n");
+        ask_for_key("Press any key...");
         restore_defaults();
     }
     tsr_push_settings();

@@ -194,6 +194,7 @@ void clear_runtime_fields() {
 
 void set_defaults() {
     Data.revision = current_revision;
+    Data.settings_origin = records::settings_origin::defaults;
     set_config_path();
     fill_watch(Data.watch_options);
     fill_switches();

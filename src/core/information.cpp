@@ -4,7 +4,6 @@
 #include "core/file_names.h"
 #include "core/messages.h"
 #include "pc/aborts.h"
-#include "pc/console.h"
 #include "pc/keyboard.h"
 #include "records/pcx_header.h"
 #include "runtime/ascii.h"
@@ -27,7 +26,7 @@ public:
         if (pc::abort_requested)
             return;
         print("%s%s\n", start, name);
-        if (++lines % lines_per_page == 0 && !pc::output_is_redirected())
+        if (++lines % lines_per_page == 0)
             pause();
     }
 
@@ -35,8 +34,10 @@ public:
 
 private:
     static void pause() {
-        print("Press any key to continue...");
-        if (pc::read_key().character == ctrl_c)
+        const std::optional<pc::key> answer = ask_for_key("Press any key to continue...");
+        if (!answer)
+            return;
+        if (answer->character == ctrl_c)
             pc::abort_requested = true;
         print("\n");
     }
@@ -133,7 +134,7 @@ bool list_information(const runtime::path& specification) {
     for (const section& shown : sections)
         list_section(shown, names, out);
     if (!out.has_printed() && !pc::abort_requested)
-        print("No Lumivant recognized matching %s were found.\n", specification);
+        print("No Lumivant files recognized matching %s were found.\n", specification);
     return has_all && out.has_printed();
 }
 

@@ -40,7 +40,7 @@ bool complete(const run_plan& plan, screens_runner run_setup_ui) {
 
 int run_main(screens_runner run_setup_ui) {
     // Were DOS to end this program, nobody would resume the resident part.
-    pc::catch_aborts();
+    const pc::caught_aborts caught;
     tsr_find();
     set_config_path();
     const run_plan plan = run_command_line(pc::own_command_tail());

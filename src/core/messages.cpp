@@ -29,6 +29,13 @@ void show_error(const char* pattern, message_arguments arguments) {
     show_message(message_kind::error, pattern, arguments);
 }
 
+std::optional<pc::key> ask_for_key(std::string_view question) {
+    if (pc::output_is_redirected())
+        return std::nullopt;
+    pc::print(question);
+    return pc::read_key();
+}
+
 void print_formatted(const char* pattern, message_arguments arguments) {
     message_text text;
     runtime::append_formatted(text.buffer(), pattern, arguments);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "pc/keyboard.h"
 #include "runtime/format.h"
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 namespace core {
@@ -34,6 +36,10 @@ template <typename... Arguments>
 void error_message(runtime::pattern<Arguments...> pattern, const Arguments&... arguments) {
     show_error(pattern.characters, {runtime::to_format_argument(arguments)...});
 }
+
+/// Puts the question on the screen and waits for a key, without a line end after it. None is asked or waited for while
+/// standard output is redirected, since nobody sees there what it is about, and a file must not hold it.
+std::optional<pc::key> ask_for_key(std::string_view question);
 
 /// Always to standard output, and without a line end of its own.
 template <typename... Arguments> void print(runtime::pattern<Arguments...> pattern, const Arguments&... arguments) {

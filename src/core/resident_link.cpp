@@ -178,6 +178,7 @@ void tsr_push_settings() {
     push(Data.revision);
     push(Data.body());
     push(Data.config_path);
+    push(Data.settings_origin);
     tsr_write(Data.system_version, pc::running_dos_version());
     write_block(offsetof(resident_block, hot_key_method), Data.hot_key_table.hot_key_method);
     set_watch(Data.general_options.has(option::watch), Data.watch_options.int_no);

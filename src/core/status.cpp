@@ -80,6 +80,12 @@ key_text menu_key_name() {
     return "unassigned";
 }
 
+/// As MEM counts it: with the PSP in front of the resident part, and to the nearest kilobyte.
+unsigned kilobytes_kept(const records::resident_block& block) {
+    constexpr unsigned psp_paragraphs = 256 / pc::paragraph_size;
+    return ((block.resident_size + psp_paragraphs) * pc::paragraph_size + kilobyte / 2) / kilobyte;
+}
+
 std::string_view state_of(bool is_on) { return is_on ? "enabled" : "disabled"; }
 
 void report_resident_part(report& out) {
@@ -93,8 +99,7 @@ void report_resident_part(report& out) {
     }
     const auto live = tsr_read(Data.live_flags);
     const records::resident_block block = tsr_block();
-    out.add("The TSR is installed and is using %dk of %s memory.\n",
-            block.resident_size / (kilobyte / pc::paragraph_size),
+    out.add("The TSR is installed and is using %dk of %s memory.\n", kilobytes_kept(block),
             block.psp >= upper_memory ? "upper" : "conventional");
     out.add("Watch is %s, auto view is %s. The menu hot-key is %s.\n\n", state_of(live.has(option::watch)),
             state_of(live.has(option::auto_view)), menu_key_name());
@@ -128,7 +133,10 @@ void write_status(line_sink& sink) {
     report out(sink);
     if (screens_active())
         out.add("Lumivant (tm) Revision %s\n", product_version);
-    out.add("\n\nThe current configuration was loaded from %s.\n", Data.config_path);
+    if (Data.settings_origin == records::settings_origin::defaults)
+        out.add("\n\nThe current configuration holds the default settings.\n");
+    else
+        out.add("\n\nThe current configuration was loaded from %s.\n", Data.config_path);
     report_adaptor(out, Data.global_options.video);
     report_ems(out);
     report_resident_part(out);

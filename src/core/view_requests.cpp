@@ -14,19 +14,23 @@ using records::suffix_kind;
 constexpr unsigned max_names = 500;
 constexpr int max_picture_directories = 16;
 
-void request_view(pc::far_pointer list, std::string_view name, std::string_view layout_set) {
+/// False when the resident part reported a file that it could not show.
+bool request_view(pc::far_pointer list, std::string_view name, std::string_view layout_set) {
     tsr_write(Data.view_list, list);
     tsr_write(Data.view_file, runtime::path(name));
     tsr_write(Data.view_layout, records::layout_set_name(layout_set));
+    tsr_write(Data.view_failed, false);
     tsr_request(records::pending_action::view_request);
+    return !tsr_read(Data.view_failed);
 }
 
-void view(pc::far_pointer list, std::string_view name, std::string_view layout_set) {
+bool view(pc::far_pointer list, std::string_view name, std::string_view layout_set) {
     tsr_push_settings();
-    request_view(list, name, layout_set);
+    const bool is_shown = request_view(list, name, layout_set);
     // The viewer may have stored into the layouts, which the next push would undo.
     records::video_options& video = Data.global_options.video;
     pc::far_read(video, tsr_address_of(&video));
+    return is_shown;
 }
 
 /// Without an extension, the first default suffix that gives any name ends the search.
@@ -56,9 +60,8 @@ void collect_along_picture_path(std::string_view specification, name_list& names
 
 void tsr_view_image(std::string_view name, std::string_view layout_set) { view({}, name, layout_set); }
 
-void tsr_view_images(const name_list& names, std::string_view layout_set) {
-    if (!names.empty())
-        view(names.table(), "", layout_set);
+bool tsr_view_images(const name_list& names, std::string_view layout_set) {
+    return !names.empty() && view(names.table(), "", layout_set);
 }
 
 runtime::fixed_text<13> layout_test_file(const records::layout_record& layout, std::string_view extension) {
@@ -91,8 +94,7 @@ bool view_from_command_line(std::string_view specification, std::string_view lay
     const bool has_all = has_every_name(names, specification);
     if (has_all && names.empty())
         print("No files matching '%s' found.\n", specification);
-    tsr_view_images(names, layout_set);
-    return has_all && !names.empty();
+    return tsr_view_images(names, layout_set) && has_all;
 }
 
 } // namespace core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/scope.h"
+
 // DOS ends a program on the spot when the user presses Ctrl-C or answers Abort to a critical error. A program that has
 // something to undo catches both and ends in its own time.
 
@@ -10,10 +12,22 @@ extern "C" {
 [[gnu::used]] inline constinit volatile bool abort_requested = false;
 }
 
-/// From now on Ctrl-C changes nothing but `abort_requested`, and Abort sets it and makes the DOS call fail.
+/// From now on Ctrl-C and Ctrl-Break change nothing but `abort_requested`, and Abort sets it and makes the DOS call
+/// fail. DOS never hears of Ctrl-Break, so it writes no "^C" over the screen.
 void catch_aborts();
 
-/// Puts back the handlers that the program started with. DOS does so by itself when the program ends.
+/// Puts back the handlers that the program started with.
 void allow_aborts();
+
+/// Gives Ctrl-Break back to its former handler, before the code that catches it leaves memory.
+void allow_ctrl_break();
+
+/// DOS puts back the handlers of Ctrl-C and critical errors by itself when the program ends, but not that of
+/// Ctrl-Break.
+class caught_aborts : runtime::pinned {
+public:
+    caught_aborts() { catch_aborts(); }
+    ~caught_aborts() { allow_aborts(); }
+};
 
 } // namespace pc

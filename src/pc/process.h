@@ -38,6 +38,8 @@ bool environment_variable(std::string_view name, std::span<char> value);
 far_pointer interrupt_vector(std::uint8_t number);
 void set_interrupt_vector(std::uint8_t number, far_pointer handler);
 
+/// The BIOS calls it when Ctrl-Break is pressed.
+constexpr std::uint8_t ctrl_break_interrupt = 0x1B;
 /// Through these DOS asks the program what to do about Ctrl-C and about a critical error.
 constexpr std::uint8_t ctrl_c_interrupt = 0x23;
 constexpr std::uint8_t critical_error_interrupt = 0x24;

@@ -5,6 +5,7 @@
 #include "forms/display.h"
 #include "overlaid/overlay_cache.h"
 #include "overlaid/spawn_command.h"
+#include "pc/aborts.h"
 #include "pc/console.h"
 #include "pc/process.h"
 #include "screens/setup_ui.h"
@@ -16,6 +17,8 @@ extern "C" [[gnu::used, gnu::noinline]] void end_without_overlays(std::string_vi
     core::tsr_find_again();
     core::tsr_resume();
     pc::print(message);
+    // DOS puts back the other two handlers by itself.
+    pc::allow_ctrl_break();
     pc::exit_program(1);
 }
 

@@ -117,6 +117,9 @@ enum class install_state : std::uint8_t {
     inactive, ///< kept in memory under a program that hooked an interrupt after it, and passing everything on
 };
 
+/// Where the settings in memory came from. LVTSR reads them only from the file of `config_path`.
+enum class settings_origin : std::uint8_t { config_file, defaults };
+
 /// The state of the present run; never stored.
 struct settings_tail {
     std::uint16_t cpu_class;
@@ -144,8 +147,9 @@ struct settings_tail {
     runtime::flags<option> live_flags;   ///< the switches that the resident part acts on now
     std::uint16_t reserved_8;
     records::install_state install_state;
-    std::uint8_t filler_5;
-    std::uint16_t reserved_9;
+    records::settings_origin settings_origin;
+    bool view_failed; ///< set by the resident part when it reports a file that it could not show; LVMAIN clears it
+    std::uint8_t reserved_9;
 };
 
 /// The record that LVMAIN and LVTSR copy to and from each other, so its layout is fixed byte for byte.
@@ -167,6 +171,7 @@ static_assert(tail_offset + offsetof(settings_tail, resident_status) == 0x14A2);
 static_assert(tail_offset + offsetof(settings_tail, view_list) == 0x14AE);
 static_assert(tail_offset + offsetof(settings_tail, program_dir) == 0x1649);
 static_assert(tail_offset + offsetof(settings_tail, install_state) == 0x168C);
+static_assert(tail_offset + offsetof(settings_tail, view_failed) == 0x168E);
 
 /// The settings of the running program.
 inline constinit settings Data{};

@@ -39,4 +39,13 @@ bool join_path(path& result, std::string_view directory, std::string_view name) 
     return result.assign(directory) && (!needs_backslash || result.append('\\')) && result.append(name);
 }
 
+bool place_name(path& result, std::string_view directory, std::string_view name) {
+    const auto has_drive = [](std::string_view text) { return text.size() >= 2 && text[1] == ':'; };
+    if (has_drive(name))
+        return result.assign(name);
+    if (name.starts_with('\\') || name.starts_with('/'))
+        return result.assign(has_drive(directory) ? directory.substr(0, 2) : "") && result.append(name);
+    return join_path(result, directory, name);
+}
+
 } // namespace runtime

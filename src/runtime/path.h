@@ -28,4 +28,8 @@ bool names_its_place(const char* name);
 /// False when the result does not fit.
 [[nodiscard]] bool join_path(path& result, std::string_view directory, std::string_view name);
 
+/// Where a name that the user typed leads from the directory shown: a name with a drive stands for itself, one from a
+/// root is on the drive shown, and any other is inside the directory shown. False when the result does not fit.
+[[nodiscard]] bool place_name(path& result, std::string_view directory, std::string_view name);
+
 } // namespace runtime

@@ -39,7 +39,9 @@ void cmd_save_settings() {
     core::description = description;
     if (!with_retries([&] { return core::write_config(*name); }))
         return;
+    // The settings are now what the file holds.
     Data.config_path = *name;
+    Data.settings_origin = records::settings_origin::config_file;
     note_settings_saved();
 }
 

@@ -114,6 +114,7 @@ swap_result swap(const child_program& child) {
         if (!reserve(plan))
             continue;
         pc::far_write(pc::address_of_code(kept_swap_plan), plan);
+        pc::allow_ctrl_break();
         const swap_result result = run_swapped_out();
         pc::catch_aborts();
         if (result.outcome != swap_outcome::not_saved)

@@ -14,7 +14,8 @@ struct swap_result {
 };
 
 /// Runs the child in this program's memory, which meanwhile lies in XMS, or else in EMS, or else in a hidden file.
-/// When the memory cannot be had back afterwards, the program ends with exit code 255.
+/// When the memory cannot be had back afterwards, the program ends with exit code 255. Aborts must be caught, as
+/// `pc::caught_aborts` does, and are caught afterwards.
 swap_result swap(const child_program& child);
 
 } // namespace core

@@ -18,14 +18,6 @@ void console_write(const char* text) {
         pc::put_on_screen(*text);
 }
 
-std::string_view without_outer_blanks(std::string_view text) {
-    while (text.starts_with(' '))
-        text.remove_prefix(1);
-    while (text.ends_with(' '))
-        text.remove_suffix(1);
-    return text;
-}
-
 /// A file that is refused leaves the settings unusable, and the installation is given up.
 bool read_settings(const char* name) {
     const pc::file file(name, pc::file_mode::read_denying_writers);
@@ -46,6 +38,14 @@ bool locate_config_file(const char* name) {
 }
 
 } // namespace
+
+std::string_view without_outer_blanks(std::string_view text) {
+    while (text.starts_with(' '))
+        text.remove_prefix(1);
+    while (text.ends_with(' '))
+        text.remove_suffix(1);
+    return text;
+}
 
 std::optional<std::string_view> config_file_in(std::string_view tail) {
     tail = without_outer_blanks(tail);

@@ -5,6 +5,8 @@
 
 namespace resident {
 
+std::string_view without_outer_blanks(std::string_view text);
+
 /// The configuration file that a command tail of the form /i, /i:NAME or /i NAME asks for. Any other is for LVMAIN.
 std::optional<std::string_view> config_file_in(std::string_view tail);
 

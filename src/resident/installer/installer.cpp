@@ -226,6 +226,10 @@ exit_code configure_and_stay(unsigned& top, abort_traps& traps) {
 int install_resident() {
     if (records::find_resident_block()) {
         say("Error: Lumivant TSR already installed.");
+        // Nothing that the user asked for is done, whether or not it was understood.
+        const pc::command_tail tail = pc::own_command_tail();
+        if (const pc::command_tail words(without_outer_blanks(tail)); !words.empty())
+            say("Ignored: ", words.c_str());
         return not_installed;
     }
     // Were DOS to end us from here on, our hooks would lead into free memory.

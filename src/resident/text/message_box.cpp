@@ -85,7 +85,10 @@ void report(box_style style, const char* message, const char* name) {
     message_box(style, message, name);
 }
 
-void report_file_error(const char* message, const char* name) { report({box_option::error, 40}, message, name); }
+void report_file_error(const char* message, const char* name) {
+    Data.view_failed = true;
+    report({box_option::error, 40}, message, name);
+}
 
 [[gnu::noinline]] void tell_unreadable_drive() {
     runtime::fixed_text<48> text("Drive ");

@@ -119,6 +119,7 @@ step view::pan() {
 
 /// A file that is damaged past its header shows what could be drawn of it, under the box.
 step view::fail() {
+    Data.view_failed = true;
     show_failure("Error reading PCX file", file_name);
     return step::end;
 }

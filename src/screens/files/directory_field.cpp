@@ -47,15 +47,8 @@ bool directory_field::leave(forms::form& owner) {
     return false;
 }
 
-/// A name with a drive stands for itself, one from a root is on the drive shown, and any other is inside the directory
-/// shown.
 bool directory_field::destination_typed(runtime::path& wanted) const {
-    const std::string_view text = contents();
-    if (text.size() >= 2 && text[1] == ':')
-        return wanted.assign(text);
-    if (text.starts_with('\\'))
-        return wanted.assign(settled.view().substr(0, 2)) && wanted.append(text);
-    return runtime::join_path(wanted, settled, text);
+    return runtime::place_name(wanted, settled, contents());
 }
 
 } // namespace screens

@@ -125,7 +125,7 @@ void selector::take_choice() {
 }
 
 bool selector::full_name(std::string_view name, runtime::path& joined) const {
-    return runtime::join_path(joined, path.directory(), name);
+    return runtime::place_name(joined, path.directory(), name);
 }
 
 /// The marked files, or without any the one in the name field.

@@ -69,7 +69,8 @@ void save_dialog::refill() {
 /// The name is completed as writing would complete it, so that the question is about the very file that is replaced.
 bool save_dialog::accepts(runtime::path& target) {
     const std::string_view name = file_name.empty() ? records::default_config_name : file_name.view();
-    if (!runtime::join_path(target, path.directory(), name) || !core::add_default_ext(target, core::config_extension)) {
+    if (!runtime::place_name(target, path.directory(), name) ||
+        !core::add_default_ext(target, core::config_extension)) {
         forms::beep();
         return false;
     }

@@ -3,6 +3,7 @@
 
 #include "core/messages.h"
 #include "core/swapper/swapper.h"
+#include "pc/aborts.h"
 #include "pc/far_block.h"
 
 #include <array>
@@ -49,6 +50,8 @@ bool is_intact(const block_set& blocks) {
 } // namespace
 
 extern "C" [[gnu::used]] int program_main() {
+    // As in LVMAIN, whose handlers the swapper takes away while the child runs and puts back afterwards.
+    const pc::caught_aborts caught;
     block_set blocks;
     fill(blocks);
     const pc::command_tail command = pc::own_command_tail();

@@ -42,7 +42,8 @@ TEST_F(settings_defaults, keep_the_run_and_the_spare_entries_and_clear_every_fil
     kept(0x14A2, 10);      // resident_status, reserved, driver_size
     kept(0x14AE, 6);       // view_list, view_list_index
     kept(0x1534, 342);     // view_layout, list_file, view_file, program_dir, live_flags
-    kept(0x168C, 4);       // install_state and what follows
+    kept(0x168C, 1);       // install_state
+    kept(0x168E, 2);       // view_failed and what follows
     expected.replace(0x14B4, 128, config_path);
 
     const std::string defaults = bytes_of(Data);

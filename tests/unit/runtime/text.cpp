@@ -45,5 +45,22 @@ TEST(path, is_joined_and_taken_apart_at_every_kind_of_separator) {
     EXPECT_FALSE(join_path(too_long, std::string(120, 'D'), "CAT.PCX"));
 }
 
+TEST(path, a_typed_name_with_a_drive_or_from_a_root_is_not_put_inside_the_directory_shown) {
+    const struct {
+        std::string_view name, placed;
+    } cases[] = {
+        {"Y.CFG", "C:\\LV\\Y.CFG"}, {"SUB\\Y.CFG", "C:\\LV\\SUB\\Y.CFG"},
+        {"C:\\Y.CFG", "C:\\Y.CFG"}, {"B:\\X.CFG", "B:\\X.CFG"},
+        {"B:X.CFG", "B:X.CFG"},     {"\\Y.CFG", "C:\\Y.CFG"},
+    };
+    for (const auto& expected : cases) {
+        path placed;
+        ASSERT_TRUE(place_name(placed, "C:\\LV", expected.name));
+        EXPECT_EQ(placed.view(), expected.placed) << expected.name;
+    }
+    path too_long;
+    EXPECT_FALSE(place_name(too_long, "C:\\LV", std::string(130, 'D')));
+}
+
 } // namespace
 } // namespace runtime

@@ -9,6 +9,7 @@ namespace {
 using namespace rig;
 using namespace std::string_literals;
 using testing::HasSubstr;
+using testing::Not;
 
 using command_line = program_scenario;
 RUN_WITH_BOTH_PROGRAMS(command_line);
@@ -117,11 +118,22 @@ TEST_P(command_line, keeps_the_old_settings_whole_when_the_disk_is_full) {
 
 TEST_P(command_line, reports_the_status_from_the_defaults_when_there_is_no_file) {
     boot();
-    EXPECT_THAT(capture(program("/Status")).output, HasSubstr("Press any key...\r\n\r\nThe current configuration"));
+    const std::string defaults_used = "using default settings.\r\n";
+    const std::string from_defaults = "\r\n\r\nThe current configuration holds the default settings.\r\n";
+    // Nobody sees a question in a file, so none is asked there.
+    for (const std::string arguments : {"/Status", "/INFO *.*"}) {
+        const command_result redirected = capture(program(arguments));
+        EXPECT_THAT(redirected.output, HasSubstr(defaults_used)) << arguments;
+        EXPECT_THAT(redirected.output, Not(HasSubstr("Press any key"))) << arguments;
+    }
+    EXPECT_THAT(capture(program("/Status")).output, HasSubstr(defaults_used + from_defaults));
+    EXPECT_THAT(capture(program("/INIT /Status")).output, HasSubstr(from_defaults));
     start(program("/Status"));
     wait_for("Bad or missing config file; using default settings.");
+    wait_for("Press any key...");
     press("Space");
     EXPECT_EQ(wait_for_exit(), 0);
+    EXPECT_TRUE(shows("holds the default settings."));
 
     run(program("/INIT /Write"));
     EXPECT_EQ(capture(program("/s")).output, with_dos_line_ends(R"(
@@ -179,7 +191,8 @@ Description                             Name
 -------------------------------------   ---------------------
 Hello                                   ART\MINE.CFG
 )"));
-    EXPECT_THAT(capture(program("/INFO ART\\*.TXT")).output, HasSubstr("No Lumivant recognized matching ART\\*.TXT"));
+    EXPECT_THAT(capture(program("/INFO ART\\*.TXT")).output,
+                HasSubstr("No Lumivant files recognized matching ART\\*.TXT"));
     EXPECT_EQ(capture(program("/INFO *.GIF")).output, "No files matching *.GIF were found.\r\n");
 }
 
@@ -229,7 +242,7 @@ TEST_P(command_line, does_nothing_of_a_line_with_a_fault_and_ends_with_1_when_an
         {"/Write OTHER /SRES KNOT.PCX 640 65536", "/Set_RES takes a width and a height from 0 to 65535.\r\n"},
         {"/Install", "**** Error: Lumivant TSR not found in memory!\r\n"},
         {"/Read CFG\\MINE", "CFG\\MINE.CFG"},
-        {"/Read NONE /Write", "Write failure - data is not initialized!"},
+        {"/Read NONE /Write", "Write failure - data is not initialized!\r\n\r\nUse /INIT or /Read before /Write."},
         {"/View KNOT.PCX", "View of file KNOT.PCX requires resident Lumivant to be loaded."},
         {"/INFO *.GIF", "No files matching *.GIF were found."},
     };
@@ -318,7 +331,7 @@ TEST_P(command_line, refuses_the_names_of_devices_at_once) {
         {"/Read \\DEV\\AUX", "Error accessing file '\\DEV\\AUX.CFG'."},
         {"/INIT /Write PRN", "Error creating file 'PRN.CFG'."},
         {"/Read NUL.CFG", "Error accessing file 'NUL.CFG'."},
-        {"/INFO COM1", "No Lumivant recognized matching COM1"},
+        {"/INFO COM1", "No Lumivant files recognized matching COM1"},
         {"/Set_RES CON.PCX", "No images matching 'CON.PCX' were found."},
     };
     for (const auto& [arguments, message] : cases)

@@ -38,6 +38,11 @@ TEST_P(linked_command_line, views_what_the_first_directory_and_suffix_give) {
     views("CA?", {2, 3});
     views("CAR.PCX", {1});
 
+    start(program("/View AUX"));
+    wait_for("Cannot find PCX file");
+    press("Esc");
+    EXPECT_EQ(wait_for_exit(), 1) << "a device";
+
     const command_result missing = capture(program("/View ONE\\CAR.* /Status"));
     EXPECT_EQ(missing.output, "No files matching 'ONE\\CAR.*' found.\r\n");
     EXPECT_EQ(missing.exit_code, 1);
@@ -49,7 +54,7 @@ TEST_P(linked_command_line, reports_on_the_resident_part) {
     install_resident(*this);
     EXPECT_THAT(capture(program("/Install /Status")).output,
                 testing::AllOf(testing::StartsWith("Already resident..."), HasSubstr("No EMS is available."),
-                               HasSubstr("is using " + std::to_string((memory_of("LVTSR") - 256) / 1024) +
+                               HasSubstr("is using " + std::to_string((memory_of("LVTSR") + 512) / 1024) +
                                          "k of conventional memory."),
                                HasSubstr("Watch is enabled, auto view is disabled. The menu hot-key is Alt-Q.")));
 }

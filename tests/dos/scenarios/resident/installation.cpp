@@ -17,6 +17,9 @@ TEST_F(installation, through_the_main_program_happens_once_and_takes_later_setti
 
     EXPECT_EQ(run("LVTSR /i"), 1);
     EXPECT_TRUE(shows("Error: Lumivant TSR already installed."));
+    EXPECT_EQ(run("LVTSR  /Frob "), 1);
+    const int ignored_row = screen().locate("Ignored: /Frob").row;
+    EXPECT_EQ(screen().line(ignored_row - 1).substr(0, 38), "Error: Lumivant TSR already installed.");
     EXPECT_EQ(resources(), installed);
 
     write_settings(*this, [](auto& settings) { settings.hot_key_table.hot_key[1].scan_code = pc::scan_code::x; });

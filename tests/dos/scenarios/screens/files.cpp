@@ -50,6 +50,31 @@ TEST_P(configuration_files, settings_are_saved_elsewhere_loaded_again_and_restor
     EXPECT_THAT(screen().line_with("Description"), HasSubstr("100% @home [#1]"));
 }
 
+TEST_P(configuration_files, a_name_with_a_drive_or_from_the_root_is_not_put_inside_the_directory_shown) {
+    make_directory("SUB");
+    default_settings();
+    open_screens();
+    const auto enter_in = [&](std::string_view item, const std::string& typed) {
+        choose("File", item);
+        type(typed);
+        press("F3");
+    };
+    const std::pair<std::string, std::string> saved[] = {{"C:\\SUB\\Y", "SUB\\Y.CFG"}, {"\\Z.CFG", "Z.CFG"}};
+    for (const auto& [typed, file] : saved) {
+        enter_in("Save settings", typed);
+        wait_for_absence("Save Settings");
+        EXPECT_TRUE(exists(file)) << typed;
+    }
+    enter_in("Save settings", "B:\\X.CFG");
+    EXPECT_TRUE(shows("Error creating file"));
+    EXPECT_TRUE(shows("'B:\\X.CFG'."));
+    press("Enter");
+    enter_in("Load settings", "C:\\SUB\\Y.CFG");
+    EXPECT_TRUE(shows("Settings retrieved from file:"));
+    EXPECT_TRUE(shows("C:\\SUB\\Y.CFG"));
+    screenshot("loaded_by_full_name");
+}
+
 TEST_P(configuration_files, a_failed_save_does_not_count) {
     default_settings();
     const full_disk disk(*this, 100);

@@ -1,3 +1,4 @@
+#include "rig/bios_data.h"
 #include "screens_scenario.h"
 
 namespace {
@@ -72,6 +73,38 @@ TEST_P(frame, the_dos_shell_gets_the_video_mode_that_the_program_was_started_in)
     press("Esc", "F3");
     EXPECT_EQ(wait_for_exit(), 0);
     EXPECT_EQ(screen().columns(), 40);
+}
+
+TEST_P(frame, ctrl_break_leaves_nothing_for_dos_to_write_over_the_screens_and_the_dos_shell_its_own) {
+    default_settings();
+    strict_dos dos(*this);
+    const rig::resources before = resources();
+    open_screens();
+    const auto break_noted = [&] { return guest().peek<std::uint8_t>(bios_data::break_flag) != 0; };
+    int breaks_in_shell = 0;
+    for (const bool in_shell : {false, true, false}) {
+        SCOPED_TRACE(in_shell ? "in the DOS shell" : "at the menu bar");
+        if (in_shell) {
+            choose("Utilities", "DOS shell");
+            wait_for("HAVE FUN");
+            start("KEYS D");
+        }
+        const text_screen shown = screen();
+        press_ctrl_break();
+        EXPECT_EQ(break_noted(), false);
+        breaks_in_shell += in_shell;
+        EXPECT_EQ(dos.breaks(), breaks_in_shell);
+        if (in_shell) {
+            EXPECT_TRUE(shows("^C"));
+            start("EXIT");
+            wait_for("F1=Help");
+        } else {
+            EXPECT_EQ(screen(), shown);
+        }
+    }
+    press("Esc", "F3");
+    EXPECT_EQ(wait_for_exit(), 0);
+    EXPECT_EQ(resources(), before);
 }
 
 TEST_P(frame, leaving_asks_about_changes_that_are_not_saved) {

@@ -91,7 +91,7 @@ TEST_F(damaged_picture, is_told_of_by_name_through_the_hot_key_the_file_list_and
         start("LVMAIN /View " + std::string(file.name));
         expect_complaint(file);
         press("Esc");
-        wait_for_exit();
+        EXPECT_EQ(wait_for_exit(), 1) << "a view that failed";
     }
 }
 
