@@ -106,6 +106,15 @@ double size_without_ems() {
     return pc.memory_of("LVTSR") / kilobyte;
 }
 
+/// Too few pages for the actions' code leave one for the screen underneath.
+double size_with_one_free_ems_page() {
+    timed_machine pc;
+    pc.boot();
+    pc.run("TAKEEMS");
+    install(pc, [](records::settings_body&) {});
+    return pc.memory_of("LVTSR") / kilobyte;
+}
+
 figures measure() {
     timed_machine pc;
     pc.boot();
@@ -124,6 +133,7 @@ figures measure() {
             {"one scan of a full screen", scan_time(), "ms", 10, 4},
             {"resident size with EMS", size, "KB", 64, 40},
             {"resident size without EMS", size_without_ems(), "KB", 64, 49},
+            {"resident size with one or two free EMS pages", size_with_one_free_ems_page(), "KB", 64},
             // Beyond the largest upper memory block of a usual FreeDOS set-up with EMS, LH loads LVTSR low.
             {"memory that LVTSR needs while it loads", loading_size(pc) / kilobyte, "KB", 41'952 / kilobyte},
             stack_use()};

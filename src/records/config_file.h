@@ -35,8 +35,7 @@ enum class config_fault : std::uint8_t {
 config_fault read_config_header(const pc::file& file, config_header& header, description_block& description);
 
 /// Reads the whole file, which must be as long as its header says, and vets the settings, which must be such as
-/// LVMAIN writes. Whatever the answer, all
-/// three records may have changed.
+/// LVMAIN writes. Whatever the answer, all three records may have changed.
 config_fault read_config_file(const pc::file& file, config_header& header, description_block& description,
                               settings_body& body);
 

@@ -22,6 +22,14 @@ bool count_up(char* name) {
     return false;
 }
 
+void count_down(char* name) {
+    for (unsigned digit = last_digit; digit >= first_digit; --digit) {
+        if (--name[digit] >= '0')
+            return;
+        name[digit] = '9';
+    }
+}
+
 } // namespace
 
 bool next_grab_name(grab_kind kind, runtime::path& name) {
@@ -35,5 +43,7 @@ bool next_grab_name(grab_kind kind, runtime::path& name) {
     }
     return false;
 }
+
+void give_back_grab_name(grab_kind kind) { count_down(grab_templates[unsigned(kind)]); }
 
 } // namespace resident

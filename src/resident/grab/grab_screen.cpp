@@ -24,7 +24,7 @@ bool write_text_screen(const char* name) {
 
 void grab_text_screen() {
     runtime::path name;
-    const bool written = next_grab_name(grab_kind::text_screen, name) && write_text_screen(name.c_str());
+    const bool written = write_grab_file(grab_kind::text_screen, name, write_text_screen);
     const saved_screen covered;
     tell_grab(written, name.c_str());
 }

@@ -34,9 +34,10 @@ void scan_text_screen(void (*scan)()) {
     scan();
 }
 
-/// The names may have moved since the watch last looked, as when the view waited for DOS to read a line.
+/// The names that the watch marked may have moved since it looked, as when the view waited for DOS to read a line.
 void view_as_marked_now() {
-    refresh_found_names();
+    if (first_found_trigger())
+        refresh_found_names();
     view_picture();
 }
 

@@ -343,7 +343,7 @@ handler print_screen_handler
     iretw
 2:  pass_on print_screen_record
 
-# ---- In place only during an action
+# ---- Traps, in place during an action and while the installer holds its hooks
 
     may_fail = 0x08
     ignore = 0

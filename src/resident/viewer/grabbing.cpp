@@ -20,8 +20,9 @@ grab_outcome grab_picture_area(const records::video_mode_info& mode, const area&
     }
     if (!select_area(chosen, mode, select_mode::resize))
         return grab_outcome::cancelled;
-    const bool written = next_grab_name(grab_kind::picture, name) &&
-                         graphics::pcx_encode_from_screen(name.c_str(), rectangle_of(chosen));
+    const bool written = write_grab_file(grab_kind::picture, name, [&](const char* file) {
+        return graphics::pcx_encode_from_screen(file, rectangle_of(chosen));
+    });
     return written ? grab_outcome::written : grab_outcome::failed;
 }
 

@@ -110,6 +110,12 @@ TEST_F(selection, tells_where_a_grab_went_or_that_it_failed_and_takes_the_box_aw
     press("Esc");
     expect_pixels(picture);
     EXPECT_FALSE(exists("GRAB0002.PCX"));
+
+    disk.set_room(1'000'000);
+    press("Alt-G", "Enter");
+    wait_for_over_picture("GRAB0002.PCX");
+    press("Esc");
+    EXPECT_TRUE(exists("GRAB0002.PCX")) << "the grab that failed used up no number";
 }
 
 TEST_F(selection, keeps_its_clicks_from_the_program_that_owns_the_mouse) {
