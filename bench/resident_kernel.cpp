@@ -106,6 +106,16 @@ double size_without_ems() {
     return pc.memory_of("LVTSR") / kilobyte;
 }
 
+/// Without EMS the actions' code and the screen buffer lie behind the image while LVMAIN runs, in the same block.
+double loading_size_without_ems() {
+    timed_machine pc;
+    pc.boot({.ems = false});
+    pc.run("LVMAIN /INIT /Write");
+    pc.start("LVTSR");
+    pc.wait_for("Utilities");
+    return double(pc.memory_of("LVTSR"));
+}
+
 /// Too few pages for the actions' code leave one for the screen underneath.
 double size_with_one_free_ems_page() {
     timed_machine pc;
@@ -136,6 +146,7 @@ figures measure() {
             {"resident size with one or two free EMS pages", size_with_one_free_ems_page(), "KB", 64},
             // Beyond the largest upper memory block of a usual FreeDOS set-up with EMS, LH loads LVTSR low.
             {"memory that LVTSR needs while it loads", loading_size(pc) / kilobyte, "KB", 41'952 / kilobyte},
+            {"the same without EMS", loading_size_without_ems() / kilobyte, "KB"},
             stack_use()};
 }
 
