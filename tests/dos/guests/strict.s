@@ -5,6 +5,8 @@
 # - Drive A can be not ready. DOS then asks the critical-error handler, INT 24h, what to do.
 # - The user can answer Abort to that question, and a Ctrl-Break that the BIOS has noted ends the program that waits
 #   for a key.
+# - Like older FreeDOS kernels, it can read a line from the console through a handle (3Fh) itself, calling INT 28h
+#   while it waits for each key, though DOS's file functions are then in use.
     .include "guest.inc"
     begin install
 
@@ -15,6 +17,7 @@ drive_ready:    .byte 1
 user_answer:    .byte 3         # to the critical-error question: Fail
 breaks:         .word 0         # Ctrl-Breaks acted on
 drive_a_error:  .byte 2         # what a drive A that is not ready raises; FreeDOS raises 12, general failure, if empty
+idle_in_handle_reads: .byte 0   # 3Fh from standard input calls INT 28h while it waits
 
 in_console:     .byte 0         # the call in progress is a console function
 pending_scan_code: .byte 0
@@ -42,6 +45,8 @@ on_dos:
     jbe console_call
     sti
 try_call:
+    cmpb $read_handle, %ah
+    je handle_read
     cmpb $0, %cs:drive_ready
     jne 1f
     callw test_for_drive_a
@@ -180,6 +185,56 @@ echo:
     int $0x10
     popaw
     retw
+
+# ---- A line from the console through a handle, as older kernels read it
+
+# BX is the handle, CX the room at DS:DX. Gives the line's length, with its CR and LF, in AX.
+    read_handle = 0x3f
+    standard_input = 0
+    backspace = 8
+    line_feed = 10
+handle_read:
+    cmpb $0, %cs:idle_in_handle_reads
+    je 1f
+    cmpw $standard_input, %bx
+    je 2f
+1:  call_handler old_dos
+    jmp leave_dos
+2:  pushw %cx
+    pushw %di
+    movw %dx, %di
+    addw %dx, %cx
+    subw $2, %cx                    # where the characters end, with room behind for CR and LF
+3:  callw read_character
+    testb %al, %al
+    jnz 4f
+    callw read_character            # the scan code of a key without a character
+    jmp 3b
+4:  cmpb $enter_key, %al
+    je 6f
+    cmpb $backspace, %al
+    jne 5f
+    cmpw %dx, %di
+    je 3b
+    decw %di
+    callw echo
+    jmp 3b
+5:  cmpw %cx, %di
+    jae 3b
+    movb %al, (%di)
+    incw %di
+    callw echo
+    jmp 3b
+6:  movw $enter_key + (line_feed << 8), (%di)
+    callw echo
+    movb $line_feed, %al
+    callw echo
+    leaw 2(%di), %ax
+    subw %dx, %ax
+    popw %di
+    popw %cx
+    clc
+    jmp leave_dos
 
 # ---- The drive
 

@@ -15,6 +15,7 @@ enum strict_dos_field : address {
     user_answer = 5,
     break_count = 6,
     drive_a_error = 8,
+    idle_in_handle_reads = 9,
 };
 
 // EMS and XMS are handed out from the bottom of extended memory, far below this.
@@ -60,5 +61,7 @@ void strict_dos::answer_critical_errors(answer given) { guest_.poke(variables_ +
 int strict_dos::breaks() { return guest_.peek<std::uint16_t>(variables_ + break_count); }
 
 void strict_dos::set_drive_a_error(std::uint8_t code) { guest_.poke(variables_ + drive_a_error, code); }
+
+void strict_dos::call_idle_in_handle_reads() { guest_.poke(variables_ + idle_in_handle_reads, true); }
 
 } // namespace rig

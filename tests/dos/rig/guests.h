@@ -36,7 +36,8 @@ private:
 /// A DOS that sets InDOS in every call, asks the BIOS for keys in its console functions (01h to 0Ch), calls INT 28h
 /// only while functions 01h, 07h, 08h and 0Ah wait for a key, and raises INT 24h. While they wait it also acts on a
 /// Ctrl-Break that the BIOS has noted, which ends a program without a handler of its own. A console read through a
-/// handle (3Fh) is DOSBox's own, with InDOS set. DOSBox's own prompt does not go through it; `KEYS D` does.
+/// handle (3Fh) is DOSBox's own, with InDOS set, unless `call_idle_in_handle_reads` says otherwise. DOSBox's own prompt
+/// does not go through it; `KEYS D` does.
 class strict_dos {
 public:
     explicit strict_dos(machine& pc) : guest_(pc.guest()), variables_(load_guest(pc, "STRICT")) {}
@@ -48,6 +49,9 @@ public:
     void set_drive_a_ready(bool ready);
     /// The critical error that drive A raises while it is not ready: 2 unless this is called.
     void set_drive_a_error(std::uint8_t code);
+    /// Reads a line from standard input through its handle as older FreeDOS kernels do: itself, calling INT 28h while
+    /// it waits for a key, though DOS's file functions are then in use.
+    void call_idle_in_handle_reads();
 
     // Aborts and breaks
 

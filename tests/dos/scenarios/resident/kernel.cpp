@@ -319,6 +319,7 @@ struct line_reader {
     std::string command;
     int exit_code; ///< when the line is "x"
     bool then_another = false;
+    bool idle_calls = false; ///< DOS says that it is idle while it reads the line
 };
 
 class reading_a_line : public kernel, public testing::WithParamInterface<line_reader> {};
@@ -329,6 +330,8 @@ TEST_P(reading_a_line, the_menu_asked_for_meanwhile_comes_up_right_after_the_lin
     put("NEXT.BAT", GetParam().command + "\r\nKEYS\r\n");
     boot();
     strict_dos dos(*this);
+    if (GetParam().idle_calls)
+        dos.call_idle_in_handle_reads();
     install();
     run("CLS");
     const auto before = resources();
@@ -361,7 +364,8 @@ INSTANTIATE_TEST_SUITE_P(ending, reading_a_line,
                                          line_reader{"by_return", "LINE R", 0},
                                          line_reader{"by_4c_in_a_batch", "LINE", 'x', true},
                                          line_reader{"by_int_20_in_a_batch", "LINE T", 0, true},
-                                         line_reader{"by_return_in_a_batch", "LINE R", 0, true}),
+                                         line_reader{"by_return_in_a_batch", "LINE R", 0, true},
+                                         line_reader{"by_4c_with_dos_idle_meanwhile", "LINE", 'x', false, true}),
                          [](const auto& instance) { return instance.param.name; });
 
 TEST_F(kernel, a_program_that_reads_line_after_line_gets_every_key_typed_for_it) {
