@@ -29,12 +29,8 @@ void explain_menu() { explain("HM"); }
 
 void toggle_auto_view() { Data.live_flags.toggle(option::auto_view); }
 
-// What the watch marked before it stopped would be taken for a name on the screen long after the screen has changed:
-// a name that was being typed, for instance, cut to the letters typed by then.
 void toggle_watch() {
     Data.live_flags.toggle(option::watch);
-    if (!Data.live_flags.has(option::watch))
-        forget_found_names();
     block.watch_method = Data.live_flags.has(option::watch) ? Data.watch_options.int_no : records::poll_method::none;
     block.watch_countdown = Data.watch_options.rate;
 }

@@ -24,6 +24,7 @@ struct {
     std::array<pc::cell_position, records::max_watch_items> located{};
     runtime::fixed_text<longest_name + 1> last_name; ///< the first name of the previous scan
     watch_view why = watch_view::automatic;          ///< of the scan under way
+    watch_view marked_by = watch_view::automatic;    ///< the kind of scan that left the present marks
 } watch_state;
 
 trigger_item* first_trigger() { return Data.watch_options.trigger.data(); }
@@ -103,12 +104,23 @@ void act_on_new_name(const trigger_item& trigger) {
         start_auto_view(watch_state.why);
 }
 
+/// What the watch marked by itself is gone once the watch has been switched off, by the pop-up menu or by LVMAIN: the
+/// screen has gone on changing, and a name that was being typed would be taken as cut to the letters typed by then.
+/// What an Instant Watch marked stays until the next scan.
+const trigger_item* first_marked_trigger() {
+    if (watch_state.marked_by == watch_view::automatic && !Data.live_flags.has(records::option::watch))
+        for (trigger_item* node = first_trigger(); node != triggers_end(); ++node)
+            node->status = trigger_status::undecided;
+    return found_trigger_from(first_trigger());
+}
+
 } // namespace
 
 void watch_scan() {
     if (!screen.is_text())
         return;
     search_triggers();
+    watch_state.marked_by = watch_state.why;
     watch_state.current_trigger = nullptr;
     Data.view_file.clear();
     const trigger_item* found = found_trigger_from(first_trigger());
@@ -135,14 +147,9 @@ bool refresh_found_names() {
     return first_found_trigger() != nullptr;
 }
 
-void forget_found_names() {
-    for (trigger_item* node = first_trigger(); node != triggers_end(); ++node)
-        node->status = trigger_status::undecided;
-}
-
 const trigger_item* first_found_trigger() {
     // What the watch marked on a text screen is gone once a graphics program has drawn over it.
-    return watch_state.current_trigger = screen.is_text() ? found_trigger_from(first_trigger()) : nullptr;
+    return watch_state.current_trigger = screen.is_text() ? first_marked_trigger() : nullptr;
 }
 
 const trigger_item* next_found_trigger() {
@@ -160,7 +167,7 @@ void take_trigger_name(const trigger_item& trigger) {
 }
 
 std::optional<pc::cell_position> located_name_cell() {
-    const trigger_item* found = found_trigger_from(first_trigger());
+    const trigger_item* found = first_marked_trigger();
     return found ? std::optional(watch_state.located[found->index]) : std::nullopt;
 }
 

@@ -16,9 +16,6 @@ void instant_watch();
 /// Finds the names anew without acting on them. False when there is none.
 bool refresh_found_names();
 
-/// Drops the names that the last scan marked, which no later scan will bring up to date.
-void forget_found_names();
-
 // The walk over the triggers whose names the last scan marked, while the screen is text. Null ends it.
 
 const records::trigger_item* first_found_trigger();

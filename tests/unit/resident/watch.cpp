@@ -19,6 +19,7 @@ class watch : public testing::Test {
 protected:
     watch() {
         Data = {};
+        Data.live_flags = option::watch;
         screen = {.page_address = pc::far_at(0xB800, 0x1000), .cursor = {20, 1}, .rows = 25, .columns = 80, .mode = 3};
         add_group(0, any);
     }
@@ -151,7 +152,7 @@ TEST_F(watch, combines_strings_through_their_groups) {
 TEST_F(watch, asks_for_an_auto_view_only_when_the_first_name_changes) {
     add_string("p ");
     Data.watch_options.trigger[1].actions = trigger_action::auto_view;
-    Data.live_flags = option::auto_view;
+    Data.live_flags = {option::watch, option::auto_view};
     // With DOS busy, the view shows as the pending action.
     block.indos = pc::far_at(0x100, 1);
     pc::poke8(block.indos, 1);
@@ -163,6 +164,20 @@ TEST_F(watch, asks_for_an_auto_view_only_when_the_first_name_changes) {
         scan(text);
         EXPECT_EQ(block.pending, viewed) << text;
     }
+}
+
+TEST_F(watch, forgets_its_own_marks_once_switched_off_but_keeps_those_of_an_instant_watch) {
+    add_string("p ");
+    EXPECT_EQ(scan("p cat"), names{"cat"});
+    Data.live_flags = {};
+    EXPECT_EQ(first_found_trigger(), nullptr);
+    EXPECT_EQ(located_name_cell(), std::nullopt);
+
+    show("p dog");
+    instant_watch();
+    ASSERT_NE(first_found_trigger(), nullptr);
+    take_trigger_name(*first_found_trigger());
+    EXPECT_EQ(Data.view_file.view(), "dog");
 }
 
 TEST_F(watch, takes_the_word_under_a_cell) {
