@@ -33,22 +33,10 @@ read_key:
 3:  dos 0x08
     movb $0, %ah
     retw
-4:  callw work
+4:  work_two_ticks
     dos 0x0b
     testb %al, %al
     jz 4b
     jmp 3b
-
-# Two ticks without a call of DOS or the BIOS, in which keys wait in the BIOS's buffer.
-work:
-    pushw %ds
-    pushw $bios_segment
-    popw %ds
-    movw bios_ticks, %ax
-    addw $2, %ax
-1:  cmpw bios_ticks, %ax
-    jg 1b
-    popw %ds
-    retw
 
     .include "print_hex.inc"

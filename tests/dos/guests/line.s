@@ -32,7 +32,7 @@ lines:
     incb %bl
     movb line, %dl
     dos 0x02
-    callw work
+    work_two_ticks
     jmp 1b
 2:  movb %bl, %al
     dos 0x4c
@@ -42,18 +42,6 @@ read_line:
     movw $room, %cx
     movw $line, %dx
     dos 0x3f
-    retw
-
-# Two ticks without a call of DOS or the BIOS.
-work:
-    pushw %ds
-    pushw $bios_segment
-    popw %ds
-    movw bios_ticks, %ax
-    addw $2, %ax
-1:  cmpw bios_ticks, %ax
-    jg 1b
-    popw %ds
     retw
 
 line:           .fill room
