@@ -8,11 +8,8 @@
 namespace resident {
 namespace {
 
-/// The BIOS calls it when Ctrl-Break is pressed.
-constexpr std::uint8_t ctrl_break_interrupt = 0x1B;
-
 /// In the order of `trapped`.
-constexpr std::uint8_t trapped_interrupts[] = {ctrl_break_interrupt, pc::critical_error_interrupt,
+constexpr std::uint8_t trapped_interrupts[] = {pc::ctrl_break_interrupt, pc::critical_error_interrupt,
                                                pc::ctrl_c_interrupt};
 
 /// While the installer waits for LVMAIN, our PSP holds the stack that DOS will return to it on, and any DOS call made
