@@ -344,6 +344,42 @@ TEST_P(triggers, layouts_edited_with_f2_are_kept_by_the_ok_of_any_group) {
     EXPECT_EQ(save_settings().global_options.video.mode_map_count, layouts + 1);
 }
 
+/// The steps of the user's guide for a watch string of one's own, key for key, over the resident part.
+TEST_P(triggers, the_guides_steps_for_a_watch_string_of_ones_own_work_as_written) {
+    const image part(64, 40, [](int x, int y) { return standard_colour((x ^ y) % 16); });
+    put("4711.PCX", to_pcx(part));
+    boot();
+    install_resident(*this);
+    open_screens();
+    choose("Edit", "Triggers");
+    wait_for("Trigger Group");
+    press("Alt-N", "Enter");
+    press("W", "Enter");
+    type("Part no: ");
+    press("Tab", 9);
+    press("Space");
+    wait_for("The image file name is");
+    press("Tab", 3);
+    type("9");
+    press("F3", "F3");
+    press("Esc");
+    press("Left", "Enter");
+    press("S");
+    wait_for("Save Settings");
+    press("F3");
+    ASSERT_TRUE(shows("File already exists."));
+    press("Y");
+    press("Q");
+    EXPECT_EQ(wait_for_exit(), 0);
+
+    run("ECHO Part no: 4711");
+    wait_until([&] { return screen().attribute_of("4711") == 0x87; }, "the mark");
+    press("Alt-V");
+    wait_for_picture(part, 288, 220);
+    press("Esc");
+    wait_for("Part no: 4711");
+}
+
 RUN_WITH_BOTH_PROGRAMS(triggers);
 
 } // namespace
