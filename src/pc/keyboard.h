@@ -14,19 +14,21 @@ enum class scan_code : std::uint8_t {
     q = 0x10, w, e, r, t, y, u, i, o, p,
     enter = 0x1C,
     a = 0x1E, s, d, f, g, h, j, k, l,
-    z = 0x2C, x, c, v, b, n, m,
+    z = 0x2C, x, c, v, b, n, m, slash = 0x35,
     space = 0x39,
     f1 = 0x3B, f2, f3, f4, f5, f6, f7, f8, f9, f10,
     home = 0x47, up, page_up, gray_minus, left, center, right, gray_plus, end, down, page_down, insert, del,
     shift_f1 = 0x54, ctrl_f1 = 0x5E, alt_f1 = 0x68, alt_f10 = 0x71,
     ctrl_left = 0x73, ctrl_right, ctrl_end, ctrl_page_down, ctrl_home,
-    alt_1 = 0x78, alt_equals = 0x83, ctrl_page_up = 0x84,
+    alt_1 = 0x78, alt_equals = 0x83, ctrl_page_up = 0x84, alt_home = 0x97,
 };
 // clang-format on
 
-/// Of the keys that give an extended or a control code, whether this is one with a letter on it.
+/// Whether the key has one of the letters A to Z on it. The other keys of its three rows can give a letter of a
+/// national keyboard, a control character among them.
 constexpr bool is_letter_key(scan_code key) {
-    return key >= scan_code::q && key <= scan_code::m && key != scan_code::enter;
+    return (key >= scan_code::q && key <= scan_code::p) || (key >= scan_code::a && key <= scan_code::l) ||
+           (key >= scan_code::z && key <= scan_code::m);
 }
 
 constexpr char escape_character = '\x1B';

@@ -25,11 +25,17 @@ constexpr std::uint8_t moves_cursor_first = 0x40;
 
 enum class hot_key_source : std::uint8_t { keyboard = 0x02, print_screen = 0x40 };
 
+/// A key as the hot-key table holds it.
+struct hot_key_press {
+    pc::scan_code scan_code;     ///< the scan code that the key has without Shift, Ctrl and Alt
+    pc::shift_state shift_flags; ///< Shift, Ctrl and Alt alone, with either Shift key standing for both
+};
+
 struct hot_key_entry {
     static constexpr std::uint8_t unassigned = 0xFF;
 
-    pc::scan_code scan_code;     ///< as `key_value_from_bios` gives it
-    pc::shift_state shift_flags; ///< as `hot_key_shift_flags` gives them
+    pc::scan_code scan_code;
+    pc::shift_state shift_flags;
     hot_key_function function_code;
     std::uint8_t filler;
 
@@ -39,6 +45,10 @@ struct hot_key_entry {
 
     constexpr bool is_assigned() const {
         return scan_code != pc::scan_code{unassigned} || shift_flags.bits != unassigned;
+    }
+
+    constexpr bool is_for(hot_key_press key) const {
+        return scan_code == key.scan_code && shift_flags == key.shift_flags;
     }
 };
 static_assert(sizeof(hot_key_entry) == 4);
@@ -52,11 +62,9 @@ struct hot_key_table {
 };
 static_assert(sizeof(hot_key_table) == 42);
 
-/// The scan code that the key has without Shift, Ctrl and Alt; `none` when it cannot be told.
-pc::scan_code key_value_from_bios(pc::key key);
-
-/// Shift, Ctrl and Alt alone, with either Shift key standing for both: those held, and those that the key's code shows
-/// to have been held when it was pressed.
-pc::shift_state hot_key_shift_flags(pc::key key, pc::shift_state held);
+/// The hot key that a key word from any of the BIOS's keyboard functions stands for, with the shift keys held now.
+/// Its scan code is `none` for a key that cannot be told, and for a key that belongs to the program: one that comes
+/// with a character of its own while Ctrl or Alt is held, which a keyboard driver has made of it.
+hot_key_press key_value_from_bios(pc::key key, pc::shift_state held);
 
 } // namespace records

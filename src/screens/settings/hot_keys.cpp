@@ -43,8 +43,9 @@ std::optional<hot_key_entry> capture_key(hot_key_entry entry, forms::area dialog
         const pc::key pressed = pc::read_key();
         if (pressed == pc::key{pc::escape_character, pc::scan_code::escape})
             return std::nullopt;
-        entry.shift_flags = records::hot_key_shift_flags(pressed, pc::held_shift_keys());
-        entry.scan_code = records::key_value_from_bios(pressed);
+        const records::hot_key_press key = records::key_value_from_bios(pressed, pc::held_shift_keys());
+        entry.scan_code = key.scan_code;
+        entry.shift_flags = key.shift_flags;
     } while (entry.scan_code == pc::scan_code::none);
     return entry;
 }

@@ -1,6 +1,7 @@
 # A program to pop up over: prints each key it reads as scan code and character, such as 1E61 for "a", until Esc.
 #   KEYS     waits in the BIOS
 #   KEYS P   polls the BIOS, then reads
+#   KEYS E   waits in the BIOS's enhanced function, which also gives the keys of the enhanced keyboard
 #   KEYS D   reads through DOS, which gives characters only
 #   KEYS W   works for two ticks between its looks at DOS's input status, then reads through DOS like KEYS D
     .include "guest.inc"
@@ -22,6 +23,8 @@ read_key:
     je 4f
     cmpb $'D', command_line + 1
     je 3f
+    cmpb $'E', command_line + 1
+    je 5f
     cmpb $'P', command_line + 1
     jne 2f
 1:  movb $0x01, %ah
@@ -38,5 +41,8 @@ read_key:
     testb %al, %al
     jz 4b
     jmp 3b
+5:  movb $0x10, %ah
+    int $0x16
+    retw
 
     .include "print_hex.inc"

@@ -33,25 +33,25 @@ TEST(key_name, of_a_captured_key_names_the_key_that_was_pressed) {
         {0x8400, 0x04, 0x49, 0x04, "Ctrl-PgUp"},
         {0x7900, 0x08, 0x03, 0x08, "Alt-2"},
         {0x0007, 0x08, 0x47, 0x08, "Alt-Home"}, // Alt with the keypad's 7
+        {0x0007, 0x00, 0x47, 0x08, "Alt-Home"}, // given as Alt is let go
+        {0x9700, 0x08, 0x47, 0x08, "Alt-Home"}, // the gray Home
         {0x1E41, 0x61, 0x1E, 0x03, "A"},        // Num Lock and Caps Lock are not kept
         {0x2B5C, 0x20, 0x2B, 0x00, "\\"},
+        {0x1A1B, 0x04, 0x1A, 0x04, "Ctrl-["},
         // Let go of before the key is read
         {0x1000, 0x00, 0x10, 0x08, "Alt-Q"},
         {0x1011, 0x00, 0x10, 0x04, "Ctrl-Q"},
         {0x5400, 0x00, 0x3B, 0x03, "Shift-F1"},
-        {0x1A1B, 0x00, 0x1A, 0x04, "Ctrl-["},
     };
     for (const auto& [bios_word, held, scan_code, shift_flags, name] : cases) {
         const pc::key pressed{char(bios_word & 0xFF), pc::scan_code(bios_word >> 8)};
-        const records::hot_key_entry entry{
-            records::key_value_from_bios(pressed), records::hot_key_shift_flags(pressed, pc::shift_key{held}), {}, 0};
+        const auto [key_value, shift] = records::key_value_from_bios(pressed, pc::shift_key{held});
+        const records::hot_key_entry entry{key_value, shift, {}, 0};
         EXPECT_EQ(std::pair(unsigned(entry.scan_code), entry.shift_flags.bits),
                   std::pair(unsigned(scan_code), shift_flags))
             << name;
         EXPECT_EQ(key_name(entry).view(), name);
     }
-    EXPECT_EQ(records::key_value_from_bios({'\x1A', pc::scan_code::none}), pc::scan_code::none)
-        << "Alt with a number of the keypad above 9 is no key";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "rig/bios_data.h"
 
 namespace {
 
@@ -135,6 +136,31 @@ TEST_F(kernel, hot_keys_fire_by_their_base_key) {
     press("Ctrl-F2");
     EXPECT_EQ(wait_for_exit(), 0);
     EXPECT_TRUE(shows("5F00"));
+}
+
+// A keyboard driver stores the keys that it makes as the BIOS's function 05h does, and leaves the shift flags as
+// they are: AltGr is the right Alt.
+TEST_F(kernel, a_key_with_a_character_of_its_own_reaches_the_program_whatever_is_held) {
+    constexpr std::uint16_t store_key = 0x0500;
+    constexpr std::uint8_t alt = 0x08;
+    boot_and_install();
+    run("CLS");
+    start("KEYS E");
+    const std::uint8_t locks = guest().peek<std::uint8_t>(bios_data::shift_flags);
+    const auto type = [&](std::uint16_t key, std::uint8_t held) {
+        guest().poke(bios_data::shift_flags, std::uint8_t(locks | held));
+        guest().interrupt(0x16, {.ax = store_key, .cx = key});
+    };
+    type(0x10E0, 0); // a letter of code page 866 on Q
+    wait_for("10E0");
+    type(0x1040, alt); // the at sign of AltGr with Q on a German keyboard
+    wait_for("1040");
+    type(0x1000, alt);
+    wait_for(menu_item);
+    guest().poke(bios_data::shift_flags, locks);
+    press("Esc", "Esc");
+    EXPECT_EQ(wait_for_exit(), 0);
+    EXPECT_EQ(screen().line_with("10E0"), "10E0 1040");
 }
 
 TEST_F(kernel, inside_dos_the_inspector_is_dropped_and_a_failing_drive_is_silent) {
