@@ -8,6 +8,8 @@
 
 namespace resident::viewer {
 
+struct kept_page;
+
 /// Text that has replaced pixels of the picture cannot be taken off by itself.
 enum class text_change { done, needs_redraw };
 
@@ -56,7 +58,7 @@ private:
 
     bool remove(const area& picture);
     void paint(std::uint8_t color);
-    bool paint_row(pc::far_pointer page, int row, std::uint8_t color) const;
+    bool paint_row(const kept_page& page, int row, std::uint8_t color) const;
     void put_cell(char character, pc::cell_position place, std::uint8_t color) const;
 };
 
