@@ -238,19 +238,21 @@ void text_overlay::paint(std::uint8_t color) {
     if (uses_graphics_text())
         access.emplace();
     const kept_page page(saved);
+    graphics::text_style style{std::uint8_t(cell_size[down]), color,
+                               writes_xor() ? graphics::write_mode::exclusive_or : graphics::write_mode::replace};
     int row = std::max(std::exchange(resume_row, 0), box[down].first);
     for (; row <= box[down].last; ++row) {
         if (row != box[down].first && pc::waiting_key()) {
             resume_row = row;
             return;
         }
-        if (!paint_row(page, row, color))
+        if (!paint_row(page, row, style))
             return;
     }
 }
 
 /// Only the cells that fall off the screen are left out. A row below it ends the text, and the answer is false.
-bool text_overlay::paint_row(const kept_page& page, int row, std::uint8_t color) const {
+bool text_overlay::paint_row(const kept_page& page, int row, graphics::text_style& style) const {
     const int target_row = row + shift(down);
     if (target_row >= grid_size(down))
         return false;
@@ -261,20 +263,19 @@ bool text_overlay::paint_row(const kept_page& page, int row, std::uint8_t color)
         if (target_column >= grid_size(across))
             break;
         if (const int character = kept_character(*selection, page, cell_at(column, row)); character >= 0)
-            put_cell(char(character), cell_at(target_column, target_row), color);
+            put_cell(char(character), cell_at(target_column, target_row), style);
     }
     return true;
 }
 
-void text_overlay::put_cell(char character, pc::cell_position place, std::uint8_t color) const {
-    using graphics::write_mode;
+void text_overlay::put_cell(char character, pc::cell_position place, graphics::text_style& style) const {
     if (uses_graphics_text()) {
-        graphics::text_draw_character(
-            character, point_at({place.column * char_width, place.row * cell_size[down]}),
-            {std::uint8_t(cell_size[down]), color, writes_xor() ? write_mode::exclusive_or : write_mode::replace});
+        graphics::text_draw_character(character, point_at({place.column * char_width, place.row * cell_size[down]}),
+                                      style);
     } else {
+        const bool xor_bit = style.mode == graphics::write_mode::exclusive_or;
         pc::set_cursor_position(0, place);
-        pc::write_cells(0, {character, std::uint8_t(writes_xor() ? color | look.xor_bit : color)});
+        pc::write_cells(0, {character, std::uint8_t(xor_bit ? style.color | look.xor_bit : style.color)});
     }
 }
 
