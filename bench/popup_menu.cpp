@@ -18,7 +18,7 @@ figures measure() {
     pc.press("Alt-Q", "k");
     pc.type("sunset\n");
     pc.wait_for_idle();
-    // The keyboard is looked at before each row, and once more when it is emptied afterwards.
+    // The keyboard is looked at before each row but the first, and once more for cursor keys typed ahead.
     const double text = pc.time_key("t", rows);
     return {{"from hot key to drawn menu", menu, "ms", 60}, {"a full screen of text over a picture", text, "ms"}};
 }

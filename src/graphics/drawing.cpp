@@ -2,6 +2,7 @@
 
 #include "graphics/banks.h"
 #include "graphics/display_types.h"
+#include "graphics/row_loops.h"
 #include "graphics/vga_registers.h"
 #include "graphics/video_memory.h"
 #include "pc/ports.h"
@@ -28,15 +29,9 @@ void paint_planes(point corner, const stencil& shape, unsigned height) {
     function.write(shape.mode == write_mode::exclusive_or ? xor_function : 0);
     mode.write(color_write_mode);
     const unsigned end = lesser(bytes_for(corner.x + 8, 1), display.screen.stride);
-    for (unsigned byte = corner.x / 8, shift = corner.x % 8 + 8; byte < end; ++byte, shift -= 8) {
-        pc::far_pointer address = screen_address(corner.y, byte);
-        for (unsigned row = 0; row < height; ++row, address.offset += display.screen.stride) {
-            bit_mask.write(pc::peek8(shape.rows + row) << 8 >> shift);
-            // Reading the byte loads the latches, so the masked write keeps the other pixels.
-            pc::peek8(address);
-            pc::poke8(address, color);
-        }
-    }
+    for (unsigned byte = corner.x / 8, shift = 8 - corner.x % 8; byte < end; ++byte, shift += 8)
+        paint_masked_column(screen_address(corner.y, byte), shape.rows,
+                            {display.screen.stride, std::uint8_t(height), std::uint8_t(shift), color});
     function.write(0);
     mode.write(0);
     bit_mask.write(all_bits);

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-// The loops that touch every byte of a picture. They are in row_loops.s, which knows the layout of these records.
+// The loops that touch every byte of a picture or a character. They are in row_loops.s, which knows the layout of these
+// records.
 
 namespace graphics {
 
@@ -22,6 +23,15 @@ struct bit_copy {
     std::uint8_t lines;
     std::uint16_t memory_step; ///< from one line to the next
     std::uint16_t place_step;
+};
+
+/// A column of a stencil one byte wide on a planar screen, whose graphics controller is set to write a colour under
+/// the bit mask. Each line's bits are the high byte of a word that holds a byte of the stencil, moved left.
+struct masked_column {
+    std::uint16_t step; ///< from one line to the next on the screen
+    std::uint8_t lines; ///< not 0
+    std::uint8_t shift; ///< 1 to 15
+    std::uint8_t color;
 };
 
 /// In a PCX file a byte from here on holds a count in its other bits, and the byte to repeat follows.
@@ -52,6 +62,9 @@ extern "C" {
 
 /// May read, but not use, one byte on either side of the source.
 void copy_bits(pc::far_pointer place, pc::far_pointer memory, const bit_copy& shape);
+
+/// Takes a line of the stencil from each byte at `rows`.
+void paint_masked_column(pc::far_pointer place, pc::far_pointer rows, const masked_column& shape);
 
 /// Moves `input` and `output` on until the output has reached the goal.
 void decode_runs(run_decoding& state);

@@ -1,4 +1,4 @@
-# The loops that touch every byte of a picture; row_loops.h says what each does.
+# The loops that touch every byte of a picture or a character; row_loops.h says what each does.
     .code16
 
 run_mark = 0xc0
@@ -9,6 +9,7 @@ sequencer_port = 0x3c4
 controller_port = 0x3ce
 map_mask_register = 2
 read_map_register = 4
+bit_mask_register = 8
 
 # graphics::bit_copy
 .struct 0
@@ -21,6 +22,13 @@ plane:       .space 1
 lines:       .space 1
 memory_step: .space 2
 place_step:
+
+# graphics::masked_column
+.struct 0
+column_step:  .space 2
+column_lines: .space 1
+column_shift: .space 1
+column_color:
 
 # graphics::run_decoding
 .struct 0
@@ -150,6 +158,37 @@ merge_byte:
     xorb %ah, %al
     stosb
     retw
+
+# void paint_masked_column(far_pointer place, far_pointer rows, const masked_column& shape)
+# Reading a byte loads the latches, so the write under the bit mask keeps the other pixels.
+routine paint_masked_column
+    pushal
+    pushw %es
+    movw %cx, %bp
+    pushl %eax                      # the screen to ES:DI
+    popw %di
+    popw %es
+    pushl %edx                      # the rows to FS:SI
+    popw %si
+    popw %fs
+    movb column_color(%bp), %bl
+    movb column_shift(%bp), %cl
+    movb column_lines(%bp), %ch
+    movw column_step(%bp), %bp
+    movw $controller_port, %dx
+1:  lodsb %fs:(%si)
+    movb $0, %ah
+    shlw %cl, %ax
+    movb $bit_mask_register, %al
+    outw %ax, %dx
+    movb %es:(%di), %al
+    movb %bl, %es:(%di)
+    addw %bp, %di
+    decb %ch
+    jnz 1b
+    popw %es
+    popal
+    ret
 
 # void decode_runs(run_decoding& state)
 # Most pictures have short runs close together, so a run may follow another before the goal is looked at again.

@@ -54,12 +54,14 @@ void draw_cells_with_kit(char character, int count, std::uint8_t ink) {
     constexpr int cell_width = 8;
     const std::uint8_t bios_height = pc::peek8(pc::bios_data::cell_height);
     const std::uint8_t height = bios_height == 14 || bios_height == 16 ? bios_height : 8;
+    graphics::text_style background{height, 0, graphics::write_mode::replace};
+    graphics::text_style foreground{height, ink, graphics::write_mode::replace};
     const graphics::screen_access access;
     for (int cell = 0; cell < count; ++cell) {
         const graphics::point corner{std::uint16_t((pen.place.column + cell) * cell_width),
                                      std::uint16_t(pen.place.row * height)};
-        graphics::text_draw_character(full_block, corner, {height, 0, graphics::write_mode::replace});
-        graphics::text_draw_character(character, corner, {height, ink, graphics::write_mode::replace});
+        graphics::text_draw_character(full_block, corner, background);
+        graphics::text_draw_character(character, corner, foreground);
     }
 }
 

@@ -15,6 +15,17 @@
 #include <utility>
 
 namespace resident::viewer {
+
+/// What the screen buffer holds of the saved text page. Its size takes a call to the mouse driver, so it is asked once
+/// for all the cells.
+struct kept_page {
+    explicit kept_page(const screen_buffer& saved)
+        : start(saved.text_page()), bytes(screen_buffer::text_page_bytes()) {}
+
+    pc::far_pointer start;
+    unsigned bytes;
+};
+
 namespace {
 
 using records::adaptor_kind;
@@ -45,13 +56,13 @@ text_font largest_font() {
 }
 
 /// The character of a saved cell, if the layout keeps it; else a negative value.
-int kept_character(const records::text_selection& selection, pc::far_pointer page, pc::cell_position place) {
+int kept_character(const records::text_selection& selection, const kept_page& page, pc::cell_position place) {
     static constexpr std::uint8_t background_bits = 0x70;
 
     const unsigned offset = screen.offset_of(place);
-    if (offset >= screen_buffer::text_page_bytes())
+    if (offset >= page.bytes)
         return -1;
-    const auto cell = std::bit_cast<pc::text_cell>(pc::peek16(page + offset));
+    const auto cell = std::bit_cast<pc::text_cell>(pc::peek16(page.start + offset));
     const bool is_void = cell.character == ' ' && (cell.attribute & background_bits) == 0;
     return !is_void && selection.atr.accepts(cell.attribute) ? std::uint8_t(cell.character) : -1;
 }
@@ -107,9 +118,10 @@ void text_overlay::find_kept_text_extent() {
     const screen_buffer saved;
     if (!saved)
         return;
+    const kept_page page(saved);
     for (int row = searched[down].first; row <= searched[down].last; ++row) {
         for (int column = searched[across].first; column <= searched[across].last; ++column) {
-            const int character = kept_character(*selection, saved.text_page(), cell_at(column, row));
+            const int character = kept_character(*selection, page, cell_at(column, row));
             if (character >= 0 && !is_backdrop(character)) {
                 box[across].include(column);
                 box[down].include(row);
@@ -225,19 +237,22 @@ void text_overlay::paint(std::uint8_t color) {
     std::optional<graphics::screen_access> access;
     if (uses_graphics_text())
         access.emplace();
+    const kept_page page(saved);
+    graphics::text_style style{std::uint8_t(cell_size[down]), color,
+                               writes_xor() ? graphics::write_mode::exclusive_or : graphics::write_mode::replace};
     int row = std::max(std::exchange(resume_row, 0), box[down].first);
     for (; row <= box[down].last; ++row) {
         if (row != box[down].first && pc::waiting_key()) {
             resume_row = row;
             return;
         }
-        if (!paint_row(saved.text_page(), row, color))
+        if (!paint_row(page, row, style))
             return;
     }
 }
 
 /// Only the cells that fall off the screen are left out. A row below it ends the text, and the answer is false.
-bool text_overlay::paint_row(pc::far_pointer page, int row, std::uint8_t color) const {
+bool text_overlay::paint_row(const kept_page& page, int row, graphics::text_style& style) const {
     const int target_row = row + shift(down);
     if (target_row >= grid_size(down))
         return false;
@@ -248,20 +263,19 @@ bool text_overlay::paint_row(pc::far_pointer page, int row, std::uint8_t color) 
         if (target_column >= grid_size(across))
             break;
         if (const int character = kept_character(*selection, page, cell_at(column, row)); character >= 0)
-            put_cell(char(character), cell_at(target_column, target_row), color);
+            put_cell(char(character), cell_at(target_column, target_row), style);
     }
     return true;
 }
 
-void text_overlay::put_cell(char character, pc::cell_position place, std::uint8_t color) const {
-    using graphics::write_mode;
+void text_overlay::put_cell(char character, pc::cell_position place, graphics::text_style& style) const {
     if (uses_graphics_text()) {
-        graphics::text_draw_character(
-            character, point_at({place.column * char_width, place.row * cell_size[down]}),
-            {std::uint8_t(cell_size[down]), color, writes_xor() ? write_mode::exclusive_or : write_mode::replace});
+        graphics::text_draw_character(character, point_at({place.column * char_width, place.row * cell_size[down]}),
+                                      style);
     } else {
+        const bool xor_bit = style.mode == graphics::write_mode::exclusive_or;
         pc::set_cursor_position(0, place);
-        pc::write_cells(0, {character, std::uint8_t(writes_xor() ? color | look.xor_bit : color)});
+        pc::write_cells(0, {character, std::uint8_t(xor_bit ? style.color | look.xor_bit : style.color)});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/text.h"
 #include "pc/video.h"
 #include "records/video.h"
 #include "resident/viewer/geometry.h"
@@ -7,6 +8,8 @@
 #include <cstdint>
 
 namespace resident::viewer {
+
+struct kept_page;
 
 /// Text that has replaced pixels of the picture cannot be taken off by itself.
 enum class text_change { done, needs_redraw };
@@ -56,8 +59,8 @@ private:
 
     bool remove(const area& picture);
     void paint(std::uint8_t color);
-    bool paint_row(pc::far_pointer page, int row, std::uint8_t color) const;
-    void put_cell(char character, pc::cell_position place, std::uint8_t color) const;
+    bool paint_row(const kept_page& page, int row, graphics::text_style& style) const;
+    void put_cell(char character, pc::cell_position place, graphics::text_style& style) const;
 };
 
 } // namespace resident::viewer

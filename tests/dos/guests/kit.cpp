@@ -83,7 +83,7 @@ bool show(script& s) {
 
 bool write_text(script& s) {
     point corner = s.place();
-    const text_style style{std::uint8_t(s.number()), std::uint8_t(s.number()), write_mode(s.number())};
+    text_style style{std::uint8_t(s.number()), std::uint8_t(s.number()), write_mode(s.number())};
     const screen_access access;
     for (const char character : std::string_view(s.word())) {
         text_draw_character(character, corner, style);

@@ -44,6 +44,14 @@ void copy_bits(pc::far_pointer place, pc::far_pointer memory, const bit_copy& sh
     }
 }
 
+void paint_masked_column(pc::far_pointer place, pc::far_pointer rows, const masked_column& shape) {
+    for (unsigned line = 0; line < shape.lines; ++line, place = place + shape.step) {
+        pc::indexed_register{controller_port, bit_mask_register}.write(pc::peek8(rows + line) << shape.shift >> 8);
+        pc::peek8(place);
+        pc::poke8(place, shape.color);
+    }
+}
+
 void decode_runs(run_decoding& state) {
     constexpr int plain_bytes_to_a_step = decoding_overshoot - longest_run;
     while (state.output < state.goal) {
