@@ -3,6 +3,7 @@
 #include "core/color_schemes.h"
 #include "core/command_line.h"
 #include "core/config_file.h"
+#include "core/messages.h"
 #include "core/resident_link.h"
 #include "pc/aborts.h"
 #include "pc/process.h"
@@ -45,6 +46,9 @@ int run_main(screens_runner run_setup_ui) {
     set_config_path();
     const run_plan plan = run_command_line(pc::own_command_tail());
     const bool succeeded = complete(plan, run_setup_ui) && !plan.has_failed;
+    // LVTSR, which ends without a word when it is not installed, cannot tell that Ctrl-C was the reason.
+    if (pc::abort_requested && tsr_awaits_installation())
+        print("%s\n", records::not_installed_notice);
     tsr_resume();
     return succeeded ? 0 : 1;
 }

@@ -127,6 +127,8 @@ void tsr_find() {
 
 bool tsr_present() { return link.has_value(); }
 
+bool tsr_awaits_installation() { return link && tsr_read(Data.install_state) == install_state::not_installed; }
+
 bool require_tsr() {
     if (!link)
         error_message("**** Error: Lumivant TSR not found in memory!\n");

@@ -19,6 +19,9 @@ void tsr_find();
 /// The remembered answer; false again after a removal. It never touches `Data`.
 bool tsr_present();
 
+/// Whether LVTSR is still waiting for this run to complete its installation.
+bool tsr_awaits_installation();
+
 /// The same, with an error message when there is no resident part.
 bool require_tsr();
 

@@ -11,29 +11,28 @@ extern "C" void critical_error_question();
 namespace pc {
 namespace {
 
-/// The program's start leaves no copy of it in the PSP.
-constinit far_pointer inherited_ctrl_break{};
+constinit taken_vector ctrl_break{ctrl_break_interrupt};
+constinit taken_vector ctrl_c{ctrl_c_interrupt};
+constinit taken_vector critical_error{critical_error_interrupt};
 
+/// Where DOS keeps the handler that it puts back when the program ends.
 far_pointer inherited_handler(psp_offset place) { return far_read<far_pointer>(far_at(current_psp(), place)); }
 
 } // namespace
 
 void catch_aborts() {
     far_write(address_of_code(critical_error_question), inherited_handler(psp_critical_error_handler));
-    set_interrupt_vector(ctrl_c_interrupt, address_of_code(on_ctrl_c));
-    set_interrupt_vector(critical_error_interrupt, address_of_code(on_critical_error_answer));
-    if (const far_pointer own = address_of_code(on_ctrl_break); interrupt_vector(ctrl_break_interrupt) != own) {
-        inherited_ctrl_break = interrupt_vector(ctrl_break_interrupt);
-        set_interrupt_vector(ctrl_break_interrupt, own);
-    }
+    ctrl_c.take(address_of_code(on_ctrl_c));
+    critical_error.take(address_of_code(on_critical_error_answer));
+    ctrl_break.take(address_of_code(on_ctrl_break));
 }
 
 void allow_aborts() {
-    set_interrupt_vector(ctrl_c_interrupt, inherited_handler(psp_ctrl_c_handler));
-    set_interrupt_vector(critical_error_interrupt, inherited_handler(psp_critical_error_handler));
+    ctrl_c.give_back();
+    critical_error.give_back();
     allow_ctrl_break();
 }
 
-void allow_ctrl_break() { set_interrupt_vector(ctrl_break_interrupt, inherited_ctrl_break); }
+void allow_ctrl_break() { ctrl_break.give_back(); }
 
 } // namespace pc

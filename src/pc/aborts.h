@@ -16,10 +16,11 @@ extern "C" {
 /// fail. DOS never hears of Ctrl-Break, so it writes no "^C" over the screen.
 void catch_aborts();
 
-/// Puts back the handlers that the program started with.
+/// Puts back the handlers that `catch_aborts` took, and leaves alone any vector that it has not taken. A program that
+/// ends where no destructor runs calls it first.
 void allow_aborts();
 
-/// Gives Ctrl-Break back to its former handler, before the code that catches it leaves memory.
+/// Gives Ctrl-Break back to its former handler, if it was taken, before the code that catches it leaves memory.
 void allow_ctrl_break();
 
 /// DOS puts back the handlers of Ctrl-C and critical errors by itself when the program ends, but not that of

@@ -91,6 +91,18 @@ far_pointer interrupt_vector(std::uint8_t number) { return ask_dos_for_address(g
 
 void set_interrupt_vector(std::uint8_t number, far_pointer handler) { call_dos(set_vector | number, handler); }
 
+void taken_vector::take(far_pointer handler) {
+    if (!kept)
+        kept = interrupt_vector(number);
+    set_interrupt_vector(number, handler);
+}
+
+void taken_vector::give_back() {
+    if (kept)
+        set_interrupt_vector(number, *kept);
+    kept.reset();
+}
+
 void parse_file_name(const char* text, file_control_block& block) {
     const far_pointer from = address_of(text);
     const far_pointer to = address_of(&block);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -37,6 +38,21 @@ bool environment_variable(std::string_view name, std::span<char> value);
 
 far_pointer interrupt_vector(std::uint8_t number);
 void set_interrupt_vector(std::uint8_t number, far_pointer handler);
+
+/// An interrupt vector that the program may point at a handler of its own, and then owes back.
+class taken_vector {
+public:
+    explicit constexpr taken_vector(std::uint8_t number) : number(number) {}
+
+    /// Points the vector at the handler. The handler that was in place is kept, unless the vector is taken already.
+    void take(far_pointer handler);
+    /// Puts back the kept handler when the vector is taken, and else leaves the vector as it is.
+    void give_back();
+
+private:
+    std::uint8_t number;
+    std::optional<far_pointer> kept;
+};
 
 /// The BIOS calls it when Ctrl-Break is pressed.
 constexpr std::uint8_t ctrl_break_interrupt = 0x1B;

@@ -17,8 +17,8 @@ extern "C" [[gnu::used, gnu::noinline]] void end_without_overlays(std::string_vi
     core::tsr_find_again();
     core::tsr_resume();
     pc::print(message);
-    // DOS puts back the other two handlers by itself.
-    pc::allow_ctrl_break();
+    // Whether or not the run has begun, and so caught aborts.
+    pc::allow_aborts();
     pc::exit_program(1);
 }
 

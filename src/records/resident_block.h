@@ -116,4 +116,7 @@ void resident_request(request what);
 /// Where the resident block is, when LVTSR is in memory.
 std::optional<pc::far_pointer> find_resident_block();
 
+/// What the installer, or LVMAIN while the installer waits for it, says when Ctrl-C has given the installation up.
+constexpr const char* not_installed_notice = "Lumivant TSR not installed.";
+
 } // namespace records

@@ -191,6 +191,11 @@ exit_code refuse_for_program_file(const char* name) {
     return not_installed;
 }
 
+exit_code refuse_for_ctrl_c() {
+    say(records::not_installed_notice);
+    return not_installed;
+}
+
 /// While LVMAIN runs, code in conventional memory lies behind the installer; then it moves down behind the code that
 /// stays. Without our EMS page no picture ever goes to EMS, and the code for them stays behind.
 exit_code configure_and_stay(unsigned& top, abort_traps& traps) {
@@ -201,8 +206,11 @@ exit_code configure_and_stay(unsigned& top, abort_traps& traps) {
         return refuse_for_memory();
     if (runtime::path program; !find_own_file(program) || !load_apart_code(program.c_str(), code_in_ems, code_segment))
         return refuse_for_program_file(program.c_str());
-    if (!process_command_line())
+    // Ctrl-C while we load means that the user wants nothing of us, not even LVMAIN's screens.
+    if (!ctrl_c_noted && !process_command_line())
         run_main_program(traps);
+    if (ctrl_c_noted)
+        return refuse_for_ctrl_c();
     if (Data.install_state == install_state::not_installed)
         return not_installed;
 
@@ -224,6 +232,9 @@ exit_code configure_and_stay(unsigned& top, abort_traps& traps) {
 } // namespace
 
 int install_resident() {
+    // DOS looks for Ctrl-C at its calls, and would end us with an exit code of its own choice. From here on the
+    // traps answer, and were DOS to end us, our hooks would lead into free memory.
+    abort_traps traps;
     if (records::find_resident_block()) {
         say("Error: Lumivant TSR already installed.");
         // Nothing that the user asked for is done, whether or not it was understood.
@@ -232,8 +243,6 @@ int install_resident() {
             say("Ignored: ", words.c_str());
         return not_installed;
     }
-    // Were DOS to end us from here on, our hooks would lead into free memory.
-    abort_traps traps;
     prepare_block();
     prepare_settings();
     hook_provisionally();

@@ -9,8 +9,7 @@ namespace resident {
 namespace {
 
 /// In the order of `trapped`.
-constexpr std::uint8_t trapped_interrupts[] = {pc::ctrl_break_interrupt, pc::critical_error_interrupt,
-                                               pc::ctrl_c_interrupt};
+handler* const traps[] = {&break_trap, &critical_error_trap, &ctrl_c_trap};
 
 /// While the installer waits for LVMAIN, our PSP holds the stack that DOS will return to it on, and any DOS call made
 /// under that PSP would overwrite it.
@@ -18,25 +17,14 @@ bool own_psp_is_free() { return block.resident_size != 0; }
 
 } // namespace
 
-abort_traps::abort_traps()
-    : vectors{pc::address_of(&break_trap), pc::address_of(&critical_error_trap), pc::address_of(&break_trap)} {
-    take_back(trapped::all);
-}
-
 void abort_traps::lift(trapped which) {
     for (unsigned trap = 0; trap < unsigned(which); ++trap)
-        exchange(trap);
+        vectors[trap].give_back();
 }
 
 void abort_traps::take_back(trapped which) {
     for (unsigned trap = unsigned(which); trap-- > 0;)
-        exchange(trap);
-}
-
-void abort_traps::exchange(unsigned trap) {
-    const pc::far_pointer previous = pc::interrupt_vector(trapped_interrupts[trap]);
-    pc::set_interrupt_vector(trapped_interrupts[trap], vectors[trap]);
-    vectors[trap] = previous;
+        vectors[trap].take(pc::address_of(traps[trap]));
 }
 
 borrowed_dos::borrowed_dos()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pc/far_memory.h"
+#include "pc/process.h"
 #include "pc/residency.h"
 #include "runtime/scope.h"
 
@@ -21,18 +22,18 @@ enum class trapped : std::uint8_t {
 /// makes the DOS call fail, or where DOS does not allow that, pass.
 class abort_traps : runtime::pinned {
 public:
-    abort_traps();
+    abort_traps() { take_back(trapped::all); }
     ~abort_traps() { lift(trapped::all); }
 
-    /// Puts back the handlers that were in place before these traps.
+    /// Puts back the handlers that were in place before these traps, where the traps are in place.
     void lift(trapped which);
     void take_back(trapped which);
 
 private:
-    void exchange(unsigned trap);
-
-    /// The handlers that are not in place: the traps, or those that they stand in for.
-    std::array<pc::far_pointer, 3> vectors;
+    /// In the order of `trapped`.
+    std::array<pc::taken_vector, 3> vectors{pc::taken_vector(pc::ctrl_break_interrupt),
+                                            pc::taken_vector(pc::critical_error_interrupt),
+                                            pc::taken_vector(pc::ctrl_c_interrupt)};
 };
 
 /// Makes us DOS's current process until the end of the scope, one that neither Ctrl-C nor a failing drive can end.

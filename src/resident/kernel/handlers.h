@@ -21,13 +21,16 @@ struct [[gnu::packed]] stack_address {
 extern "C" {
 
 extern handler print_screen_handler, int16_hook, timer_hook, int21_hook, idle_hook;
-extern handler critical_error_trap, break_trap;
+extern handler critical_error_trap, break_trap, ctrl_c_trap;
 
 /// Where the stack of an activation begins.
 extern stack_address own_stack;
 
 /// Print Screen was pressed over a graphics screen during an action.
 extern volatile bool print_screen_wanted;
+
+/// Ctrl-C was pressed while the abort traps were in place.
+extern volatile bool ctrl_c_noted;
 
 /// What the critical-error trap saw last.
 extern struct [[gnu::packed]] {

@@ -358,11 +358,16 @@ handler critical_error_trap
     testb $may_fail, %ah
     jz 1f
     movb $fail, %al
-# INT 1Bh and INT 23h: Ctrl-Break and Ctrl-C
+# INT 1Bh: Ctrl-Break
 handler break_trap
 1:  iretw
 
-    .globl own_stack, print_screen_wanted, last_critical_error
+# INT 23h: Ctrl-C. Only the installer acts on the note, by giving up.
+handler ctrl_c_trap
+    movb $1, %cs:ctrl_c_noted
+    iretw
+
+    .globl own_stack, print_screen_wanted, last_critical_error, ctrl_c_noted
 own_stack:      .space 6
 caller_stack:   .space 6
 function:       .long 0
@@ -371,4 +376,5 @@ last_tick:      .word 0, bios_segment   # one instruction loads both
 discarded:      .word 0
 answer:         .byte 0
 print_screen_wanted: .byte 0
+ctrl_c_noted:   .byte 0
 last_critical_error: .byte 0, 0         # the code and the drive

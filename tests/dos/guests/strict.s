@@ -4,7 +4,7 @@
 #   programs may use inside them after all. While one of them waits for a key, DOS says so by calling INT 28h.
 # - Drive A can be not ready. DOS then asks the critical-error handler, INT 24h, what to do.
 # - The user can answer Abort to that question, and a Ctrl-Break that the BIOS has noted ends the program that waits
-#   for a key.
+#   for a key, or, as in FreeDOS, the program that next calls DOS for anything but its vectors and its PSP.
 # - Like older FreeDOS kernels, it can read a line from the console through a handle (3Fh) itself, calling INT 28h
 #   while it waits for each key, though DOS's file functions are then in use.
     .include "guest.inc"
@@ -18,6 +18,7 @@ user_answer:    .byte 3         # to the critical-error question: Fail
 breaks:         .word 0         # Ctrl-Breaks acted on
 drive_a_error:  .byte 2         # what a drive A that is not ready raises; FreeDOS raises 12, general failure, if empty
 idle_in_handle_reads: .byte 0   # 3Fh from standard input calls INT 28h while it waits
+breaks_at_every_call: .byte 0   # a noted Ctrl-Break is acted on at the next call, not only in a wait for a key
 
 in_console:     .byte 0         # the call in progress is a console function
 pending_scan_code: .byte 0
@@ -41,7 +42,12 @@ on_dos:
     callw count_reentry
     on_function pass_on, 0x00, 0x31, 0x4b, 0x4c                     # these start and end programs
     change_flag incb
-    cmpb $last_console_function, %ah
+    cmpb $0, %cs:breaks_at_every_call
+    je 1f
+    pushw %ax
+    callw act_on_break
+    popw %ax
+1:  cmpb $last_console_function, %ah
     jbe console_call
     sti
 try_call:
@@ -321,7 +327,8 @@ say:
 1:  retw
 
 # ---- Aborts and breaks
-# Like FreeDOS, this looks at the BIOS's Ctrl-Break flag while it waits for a key, and calls INT 23h when it is set.
+# Like FreeDOS, this looks at the BIOS's Ctrl-Break flag while it waits for a key, or at every call when asked to, and
+# calls INT 23h when it is set.
 # Unless the program has a handler of its own, that ends it.
     bios_break_flag = 0x71
     break_pressed = 0x80

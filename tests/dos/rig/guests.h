@@ -58,6 +58,9 @@ public:
     /// What the user answers to "Abort, Retry, Fail?", and DOS then does: Abort ends the program.
     enum class answer : std::uint8_t { retry = 1, abort = 2, fail = 3 };
     void answer_critical_errors(answer given);
+    /// Acts on a Ctrl-Break that the BIOS has noted at the next DOS call, as FreeDOS does, and not only while a program
+    /// waits for a key. The calls that get or set a vector or the current PSP still pass.
+    void act_on_breaks_at_every_call();
     /// How often a Ctrl-Break was acted on.
     int breaks();
 

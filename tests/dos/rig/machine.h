@@ -161,6 +161,10 @@ public:
     std::size_t memory_of(std::string_view name);
     std::uint16_t current_psp();
     std::size_t free_memory();
+    /// Allocates conventional memory for the program at the prompt until at most `left` bytes are free, and gives the
+    /// blocks' segments, for `free_blocks`.
+    std::vector<std::uint16_t> take_memory(std::size_t left);
+    void free_blocks(const std::vector<std::uint16_t>& segments);
     int free_ems_pages();
     int ems_handles();
     int free_xms_kilobytes();

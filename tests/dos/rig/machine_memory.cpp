@@ -66,6 +66,21 @@ std::uint16_t machine::current_psp() {
     return guest().peek<std::uint16_t>(state.target() + psp_field);
 }
 
+std::vector<std::uint16_t> machine::take_memory(std::size_t left) {
+    constexpr std::uint16_t allocate = 0x4800;
+    const auto largest = [&] { return guest().interrupt(0x21, {.ax = allocate, .bx = 0xFFFF}).bx; };
+    std::vector<std::uint16_t> taken;
+    while (largest() > left / 16)
+        taken.push_back(guest().interrupt(0x21, {.ax = allocate, .bx = std::uint16_t(largest() - left / 16)}).ax);
+    return taken;
+}
+
+void machine::free_blocks(const std::vector<std::uint16_t>& segments) {
+    constexpr std::uint16_t free = 0x4900;
+    for (const std::uint16_t segment : segments)
+        guest().interrupt(0x21, {.ax = free, .es = segment});
+}
+
 std::size_t machine::free_memory() {
     // DOS joins neighbouring free blocks only when it needs to, so the header between two counts as free.
     std::size_t total = 0;

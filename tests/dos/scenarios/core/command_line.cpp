@@ -337,3 +337,62 @@ TEST_P(command_line, refuses_the_names_of_devices_at_once) {
     for (const auto& [arguments, message] : cases)
         EXPECT_THAT(capture(program(arguments)).output, HasSubstr(message)) << arguments;
 }
+
+namespace {
+
+using early_ends = scenario;
+
+/// What DOS must find free for the program to start: its PSP, its image and the least that its header asks for.
+std::size_t memory_to_start(const bytes& program) {
+    constexpr std::size_t page = 512;
+    const std::size_t last_page = word_at(program, 2);
+    const std::size_t image =
+        word_at(program, 4) * page - (last_page ? page - last_page : 0) - word_at(program, 8) * 16;
+    return 256 + image + word_at(program, 10) * 16;
+}
+
+TEST_F(early_ends, give_back_the_break_and_error_handlers_as_they_found_them) {
+    const bytes lvrtl = file_bytes("LVRTL.EXE");
+    const bytes lvtsr = file_bytes("LVTSR.EXE");
+    put("CUT\\LVRTL.EXE", bytes(lvrtl.begin(), lvrtl.begin() + 60'000));
+    put("CUT\\LVTSR.EXE", bytes(lvtsr.begin(), lvtsr.end() - 1000));
+    put("BAD.CFG", "not settings");
+    boot({.ems = false});
+    run("LVMAIN /INIT /Write");
+    // Room to start, but not for the overlays' cache, the screens' far blocks or the installer's screen buffer.
+    constexpr std::size_t spare = 8'000;
+    const struct {
+        std::string command;
+        std::string message;
+        int exit_code;
+        std::size_t memory_left = 0;
+    } cases[] = {
+        {"CUT\\LVRTL /Status", "Cannot read the program file C:\\CUT\\LVRTL.EXE.", 1},
+        {"CUT\\LVTSR /i", "Error reading program file: C:\\CUT\\LVTSR.EXE", 1},
+        {"LVRTL", "Not enough memory available!", 1, memory_to_start(lvrtl) + spare},
+        {"LVMAIN", "Not enough memory available!", 1, memory_to_start(file_bytes("LVMAIN.EXE")) + spare},
+        {"LVTSR /i", "Error allocating memory", 2, memory_to_start(lvtsr) + spare},
+        {"LVMAIN /Frob", "Invalid argument: /FROB", 1},
+        {"LVRTL /Frob", "Invalid argument: /FROB", 1},
+        {"LVTSR /Frob", "Invalid argument: /FROB", 1},
+        {"LVMAIN /Read BAD", "Settings NOT loaded.", 1},
+        {"LVRTL /Read BAD", "Settings NOT loaded.", 1},
+        {"LVTSR /i BAD.CFG", "Error loading config file: BAD.CFG", 1},
+    };
+    for (const auto& [command, message, exit_code, memory_left] : cases) {
+        SCOPED_TRACE(command);
+        run("CLS");
+        const std::vector<std::uint16_t> taken = memory_left ? take_memory(memory_left) : std::vector<std::uint16_t>{};
+        const rig::resources before = resources();
+        EXPECT_EQ(run(command), exit_code);
+        EXPECT_TRUE(shows(message)) << screen();
+        EXPECT_EQ(resources(), before);
+        free_blocks(taken);
+    }
+    // A Ctrl-Break at the prompt calls whatever INT 1Bh leads to.
+    press_ctrl_break();
+    run("ECHO Still here");
+    EXPECT_TRUE(shows("Still here"));
+}
+
+} // namespace

@@ -112,6 +112,36 @@ TEST_F(installation, cannot_be_ended_by_an_abort_before_it_stays) {
     EXPECT_EQ(resources(), before);
 }
 
+TEST_F(installation, is_given_up_at_ctrl_c_and_says_so) {
+    for (int number = 10; number < 40; ++number)
+        put("P" + std::to_string(number) + ".PCC", "");
+    boot();
+    write_settings(*this);
+    strict_dos dos(*this);
+    dos.act_on_breaks_at_every_call();
+    constexpr std::string_view given_up = "Lumivant TSR not installed.";
+    for (const std::string_view command : {"LVTSR /INIT /Install", "LVTSR /i"}) {
+        SCOPED_TRACE(command);
+        run("CLS");
+        const auto before = resources();
+        press_ctrl_break();
+        EXPECT_EQ(run(command), 1);
+        EXPECT_TRUE(shows(given_up));
+        EXPECT_FALSE(shows("Lumivant initialized") || shows("Config file loaded")) << "nothing is done after Ctrl-C";
+        EXPECT_EQ(resources(), before);
+    }
+
+    run("CLS");
+    const auto before = resources();
+    start("LVTSR /INIT /INFO *.PCC /Install");
+    wait_for("Press any key to continue...");
+    press("Ctrl-C");
+    EXPECT_EQ(wait_for_exit(), 1);
+    EXPECT_TRUE(shows(given_up));
+    EXPECT_FALSE(shows(complete));
+    EXPECT_EQ(resources(), before);
+}
+
 TEST_F(installation, given_up_under_a_program_loaded_meanwhile_stays_in_its_chain_and_passes_all_on) {
     boot();
     const auto before = resources();

@@ -162,12 +162,6 @@ TEST_P(configuration_files, a_typed_directory_is_taken_from_the_one_shown) {
 }
 
 TEST_P(configuration_files, a_lack_of_memory_is_reported_and_loses_nothing) {
-    const auto take_memory = [&](std::size_t left) {
-        constexpr std::uint16_t allocate = 0x4800;
-        const auto largest = [&] { return guest().interrupt(0x21, {.ax = allocate, .bx = 0xFFFF}).bx; };
-        while (largest() > left / 16)
-            guest().interrupt(0x21, {.ax = allocate, .bx = std::uint16_t(largest() - left / 16)});
-    };
     open_screens();
     const std::size_t free_while_open = free_memory();
     choose("Edit", "Errors & warnings");
