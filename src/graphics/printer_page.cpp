@@ -2,6 +2,8 @@
 
 #include "graphics/surface.h"
 #include "graphics/workspace.h"
+#include "pc/bios_data.h"
+#include "pc/keyboard.h"
 #include "pc/printer.h"
 #include "runtime/fixed_text.h"
 
@@ -54,7 +56,6 @@ constexpr std::uint8_t first_dot = 0x80;
 } // namespace
 
 void printer_page::begin() {
-    ready = pc::printer_ready(job.port);
     if (is_laserjet())
         return begin_raster();
     send_command(escp::reset);
@@ -73,7 +74,35 @@ void printer_page::end() {
         send(form_feed);
 }
 
-void printer_page::send(std::uint8_t byte) { ready = ready && pc::print_byte(job.port, byte); }
+bool printer_page::goes_on() {
+    const auto key = pc::waiting_key();
+    if (key && (keys == typed_keys::taken || key->is_escape()) && pc::read_key().is_escape()) {
+        // An Esc that was typed twice would end what comes after printing too.
+        pc::flush_keyboard();
+        result = print_result::cancelled;
+    }
+    return result == print_result::done;
+}
+
+/// The BIOS would wait for a busy printer itself, but deaf to the keyboard. A page that is cancelled is not waited for.
+bool printer_page::wait_while_busy() {
+    const std::uint16_t deadline = pc::peek16(pc::bios_data::tick_count) + pc::printer_patience(port);
+    for (;;) {
+        if (const pc::printer_state state = pc::printer_status(port); state != pc::printer_state::busy)
+            return state == pc::printer_state::ready;
+        // Signed: when the count starts again at midnight, a wait is ten seconds longer rather than cut short.
+        const std::int16_t overdue = pc::peek16(pc::bios_data::tick_count) - deadline;
+        if (!goes_on() || overdue > 0)
+            return false;
+    }
+}
+
+void printer_page::send(std::uint8_t byte) {
+    if (result != print_result::not_ready && wait_while_busy() && pc::print_byte(port, byte))
+        return;
+    if (result == print_result::done)
+        result = print_result::not_ready;
+}
 
 [[gnu::noinline]] void printer_page::send(const std::uint8_t* bytes, unsigned count) {
     for (const std::uint8_t byte : std::span(bytes, count))

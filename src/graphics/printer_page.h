@@ -4,11 +4,14 @@
 
 namespace graphics {
 
+/// Which of the keys typed while printing are the printer's to take. Esc cancels in both cases.
+enum class typed_keys : bool { taken, left_for_the_program };
+
 /// Rows of dots in a printer's language: PCL raster graphics for a LaserJet, ESC/P bit images for a dot matrix.
 class printer_page {
 public:
-    explicit printer_page(const print_job& job)
-        : job(job), passes(job.quality == records::print_quality::quality ? 2 : 1) {}
+    printer_page(const print_job& job, typed_keys keys)
+        : job(job), port(job.port), keys(keys), passes(job.quality == records::print_quality::quality ? 2 : 1) {}
 
     void begin();
 
@@ -17,14 +20,23 @@ public:
 
     void end();
 
-    /// False once the printer has refused a byte; nothing more is sent then.
-    bool succeeded() const { return ready; }
+    /// Cancels when Esc was typed, and says whether printing goes on. A cancelled page is still ended, unless the
+    /// printer is busy.
+    bool goes_on();
+
+    /// `done` while all goes well.
+    print_result outcome() const { return result; }
 
 private:
     const print_job& job;
+    const std::uint8_t port;
+    const typed_keys keys;
     const unsigned passes; ///< of a dot matrix's head over each band
     unsigned band_rows = 0;
-    bool ready = false;
+    print_result result = print_result::done;
+
+    /// False when the printer is not ready, stays busy for too long or the user cancels.
+    bool wait_while_busy();
 
     bool is_laserjet() const { return job.printer == records::printer_kind::laserjet; }
     bool is_draft() const { return passes == 1; }

@@ -6,7 +6,6 @@
 #include "graphics/pcx_reader.h"
 #include "graphics/printer_page.h"
 #include "graphics/workspace.h"
-#include "pc/keyboard.h"
 #include "pc/printer.h"
 
 namespace graphics {
@@ -20,7 +19,8 @@ class print_run {
 public:
     /// Prints the screen when there is no reader.
     print_run(const print_job& job, pcx_reader* reader)
-        : page(job), reader(reader), quarters(scale_quarters[unsigned(job.scale) % scale_quarters.size()]),
+        : page(job, reader ? typed_keys::taken : typed_keys::left_for_the_program), reader(reader),
+          quarters(scale_quarters[unsigned(job.scale) % scale_quarters.size()]),
           dot_count(lesser(in_dots(reader ? reader->width : display.screen.size.width),
                            sizeof workspace.printing.dots * 8)) {}
 
@@ -28,7 +28,7 @@ public:
         page.begin();
         const print_result result = print_rows(reader ? reader->height : display.screen.size.height);
         page.end();
-        return page.succeeded() ? result : print_result::not_ready;
+        return page.outcome() == print_result::done ? result : page.outcome();
     }
 
 private:
@@ -39,16 +39,8 @@ private:
 
     unsigned in_dots(unsigned pixels) const { return (pixels * quarters + 3) / 4; }
 
-    /// Other keys that are typed while a screen is printed belong to the program that shows it.
-    bool escape_pressed() const {
-        const auto key = pc::waiting_key();
-        return key && (reader || key->is_escape()) && pc::read_key().is_escape();
-    }
-
     print_result print_rows(unsigned height) {
-        for (unsigned y = 0; y < height && page.succeeded(); ++y) {
-            if (escape_pressed())
-                return print_result::cancelled;
+        for (unsigned y = 0; y < height && page.goes_on(); ++y) {
             if (!reader)
                 read_screen_row(y);
             else if (!read_file_row())

@@ -17,9 +17,11 @@ struct print_job {
     bool eject;
 };
 
+/// A printer is not ready when it is off line, out of paper or in error, or stays busy for longer than the BIOS
+/// would wait for it.
 enum class print_result : std::uint8_t { done, unreadable, not_two_color, no_port, not_ready, cancelled };
 
-/// Prints the dark pixels of a two-colour PCX file. Esc cancels.
+/// Prints the dark pixels of a two-colour PCX file. Esc cancels, and other keys typed meanwhile are dropped.
 [[nodiscard]] print_result send_pcx_to_printer(const char* name, const print_job& job);
 
 /// Prints the lit pixels of a two-colour screen. Esc cancels.

@@ -8,6 +8,7 @@ capacity:       .long 0         # the printer stops being ready when it has take
 paper:          .long 0         # the address of the first byte
 failure:        .byte 0         # the status while not ready
 last_port:      .byte 0
+busy_until:     .long 0         # the BIOS tick count at which a busy printer is ready again
 
 old_printer:    .long 0
 character:      .word 0
@@ -22,20 +23,56 @@ target:         .long 0
     writable_data = 0x93000000
 
     ready = 0x90
+    busy = 0x10
+    timed_out = 0x01
+    printer_timeouts = 0x78
 on_printer:
     movb %dl, %cs:last_port
     pushl %ebx
     movl %cs:count, %ebx
     cmpl %cs:capacity, %ebx
     jae 2f
+    callw wait_while_busy
+    jc 4f
     testb %ah, %ah              # only function 0 prints; the others ask for the status
     jnz 1f
     callw keep_character
 1:  movb $ready, %ah
     jmp 3f
 2:  movb %cs:failure, %ah
+    jmp 3f
+4:  testb %ah, %ah
+    movb $busy, %ah
+    jnz 3f
+    movb $busy + timed_out, %ah
 3:  popl %ebx
     iretw
+
+# Sets CF while the printer is busy. Function 0 first waits for it, as the BIOS does, deaf to the keyboard, for as
+# many seconds as the BIOS's variables give the port.
+wait_while_busy:
+    pushw %es
+    pushl %ebx
+    pushl %ecx
+    movw $bios_segment, %cx
+    movw %cx, %es
+    movzbw %dl, %bx
+    movzbl %es:printer_timeouts(%bx), %ecx
+    imull $18, %ecx, %ecx
+    addl %es:bios_ticks, %ecx   # when the wait ends
+    sti
+1:  movl %es:bios_ticks, %ebx
+    cmpl %cs:busy_until, %ebx
+    jae 2f                      # with CF clear
+    testb %ah, %ah
+    jnz 3f
+    cmpl %ecx, %ebx
+    jb 1b
+3:  stc
+2:  popl %ecx
+    popl %ebx
+    popw %es
+    retw
 
 keep_character:
     pushaw
@@ -72,7 +109,12 @@ install:
     movw $3, %cx
     cld
     rep movsw
+    movw $printer_timeouts, %di
+    movw $timeouts, %si
+    movb $3, %cl
+    rep movsb
     popw %es
     stay_resident install
 
 port_addresses: .word 0x378, 0x278, 0x3bc
+timeouts:       .byte 20, 20, 20 # seconds, as the BIOS sets them

@@ -16,7 +16,9 @@ inline constexpr address cursor_places = linear(0x40, 0x50);
 inline constexpr address cursor_shape = linear(0x40, 0x60);
 inline constexpr address active_page = linear(0x40, 0x62);
 inline constexpr address crt_port = linear(0x40, 0x63);
+inline constexpr address tick_count = linear(0x40, 0x6c);
 inline constexpr address break_flag = linear(0x40, 0x71);
+inline constexpr address printer_timeouts = linear(0x40, 0x78);
 inline constexpr address last_row = linear(0x40, 0x84);
 
 } // namespace rig::bios_data

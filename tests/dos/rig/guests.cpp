@@ -1,10 +1,12 @@
 #include "rig/guests.h"
 
+#include "rig/bios_data.h"
+
 namespace rig {
 namespace {
 
 /// Offsets of the shared variables in guests/printer.s.
-enum printer_field : address { count = 0, capacity = 4, paper = 8, failure_status = 12, port = 13 };
+enum printer_field : address { count = 0, capacity = 4, paper = 8, failure_status = 12, port = 13, busy_until = 14 };
 
 /// Offsets of the shared variables in guests/strict.s.
 enum strict_dos_field : address {
@@ -46,9 +48,15 @@ void printer::fail_after(std::uint32_t more_bytes, fault status) {
     guest_.poke(variables_ + capacity, guest_.peek<std::uint32_t>(variables_ + count) + more_bytes);
 }
 
+void printer::be_busy_for(std::uint32_t ticks) {
+    const std::uint32_t now = guest_.peek<std::uint32_t>(bios_data::tick_count);
+    guest_.poke(variables_ + busy_until, ticks == forever ? forever : now + ticks);
+}
+
 void printer::recover() {
     guest_.poke(variables_ + failure_status, fault::out_of_paper);
     guest_.poke(variables_ + capacity, paper_size);
+    guest_.poke(variables_ + busy_until, std::uint32_t{0});
 }
 
 int strict_dos::reentries() { return guest_.peek<std::uint16_t>(variables_ + reentry_count); }

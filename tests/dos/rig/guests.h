@@ -26,6 +26,10 @@ public:
 
     void fail(fault status = fault::off_line) { fail_after(0, status); }
     void fail_after(std::uint32_t more_bytes, fault status = fault::off_line);
+    /// Busy from now on, for so many BIOS ticks. Printing waits for it as the BIOS waits for a real printer: deaf to
+    /// the keyboard, for as many seconds as the BIOS's variables give the port (20 unless a test changes them).
+    void be_busy_for(std::uint32_t ticks);
+    static constexpr std::uint32_t forever = ~0U;
     void recover();
 
 private:

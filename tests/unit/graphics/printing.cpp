@@ -82,22 +82,47 @@ struct printing : graphics_pc {
     print_job job{1, laserjet, quality, print_scale::full, {90, 21}, true};
     std::string printed;
     std::size_t paper_ends_at = ~0U;
+    std::uint8_t fault = 0x28; ///< the status once the paper ends
+    /// Once this many bytes are printed, the printer is busy for `busy_ticks` ticks of the clock, one a status call.
+    std::size_t busy_at = ~0U;
+    unsigned busy_ticks = 0;
     std::size_t escape_comes_at = ~0U;
+    unsigned escapes = 2; ///< typed once `escape_comes_at` bytes are printed
+
+    static constexpr unsigned patience = 18; ///< ticks: the BIOS waits a second for LPT2
 
     printing() {
         constexpr std::uint16_t lpt2_address = 0x278;
         std::memcpy(at(pc::far_at(0x40, 0x0A), 2), &lpt2_address, 2);
+        *at(pc::far_at(0x40, 0x79), 1) = patience / 18;
         files["A"] = pcx_file(pixels, {1, 1, 1});
         services[pc::service::printer] = [this](pc::registers& call) {
             EXPECT_EQ(call.dx, job.port);
-            const bool has_paper = printed.size() < paper_ends_at;
-            if (has_paper && pc::high_byte(call.ax) == 0)
+            const bool busy = printed.size() == busy_at && busy_ticks > 0;
+            if (printed.size() >= paper_ends_at)
+                call.ax = fault << 8;
+            else if (pc::high_byte(call.ax) != 0)
+                call.ax = busy ? 0x1000 : 0x9000;
+            else if (busy)
+                ADD_FAILURE() << "a byte for a busy printer, which the BIOS would have waited for deaf to the keys";
+            else {
                 printed += char(call.ax);
-            call.ax = has_paper ? 0x9000 : 0x2800;
+                call.ax = 0x9000;
+            }
+            if (busy) {
+                --busy_ticks;
+                std::uint16_t ticks;
+                std::memcpy(&ticks, at(pc::far_at(0x40, 0x6C), 2), 2);
+                ++ticks;
+                std::memcpy(at(pc::far_at(0x40, 0x6C), 2), &ticks, 2);
+            }
         };
         services[pc::service::keyboard] = [this](pc::registers& call) {
-            call.ax = 0x011B;
-            call.flags = printed.size() < escape_comes_at ? pc::registers::zero_flag : 0;
+            const bool typed = printed.size() >= escape_comes_at && escapes > 0;
+            if (typed && pc::high_byte(call.ax) == 0)
+                --escapes;
+            call.ax = typed ? 0x011B : 0;
+            call.flags = typed ? 0 : pc::registers::zero_flag;
         };
     }
 };
@@ -146,22 +171,67 @@ TEST_F(printing, each_failure_is_told_apart) {
     files["CUT"] = files["A"].substr(0, 300);
     EXPECT_EQ(send_pcx_to_printer("CUT", job), print_result::unreadable);
 
-    escape_comes_at = printed.size() + 100;
-    EXPECT_EQ(send_pcx_to_printer("A", job), print_result::cancelled);
-    EXPECT_THAT(printed, testing::EndsWith("\033*rB\f"));
-
-    escape_comes_at = ~0U;
-    paper_ends_at = printed.size() + 100;
-    EXPECT_EQ(send_pcx_to_printer("A", job), print_result::not_ready);
-
     // The BIOS answers a port that it did not find as if the bytes were printed.
-    paper_ends_at = ~0U;
     printed.clear();
     job.port = 2;
     EXPECT_EQ(send_pcx_to_printer("A", job), print_result::no_port);
     use_display(9);
     EXPECT_EQ(send_screen_to_printer(job), print_result::no_port);
     EXPECT_EQ(printed, "");
+}
+
+TEST_F(printing, stops_where_the_printer_fails) {
+    const struct {
+        std::uint8_t status;
+        const char* meaning;
+    } faults[] = {
+        {0x30, "out of paper"}, {0x18, "in error"}, {0x80, "off line"}, {0x91, "timed out"}, {0x00, "switched off"}};
+    for (const auto [status, meaning] : faults) {
+        for (const std::size_t failing_at : {std::size_t{0}, std::size_t{500}}) {
+            printed.clear();
+            paper_ends_at = failing_at;
+            fault = status;
+            EXPECT_EQ(send_pcx_to_printer("A", job), print_result::not_ready) << meaning;
+            EXPECT_EQ(printed.size(), failing_at) << meaning;
+        }
+    }
+}
+
+TEST_F(printing, waits_for_a_busy_printer_as_long_as_the_bios_would_and_no_longer) {
+    ASSERT_EQ(send_pcx_to_printer("A", job), print_result::done);
+    const std::string whole = printed;
+    for (const std::size_t at : {std::size_t{0}, whole.size() / 2, whole.size() - 1}) {
+        printed.clear();
+        busy_at = at;
+        busy_ticks = patience;
+        EXPECT_EQ(send_pcx_to_printer("A", job), print_result::done);
+        EXPECT_EQ(printed, whole);
+
+        printed.clear();
+        busy_ticks = patience + 1;
+        EXPECT_EQ(send_pcx_to_printer("A", job), print_result::not_ready);
+        EXPECT_EQ(printed.size(), at);
+    }
+}
+
+TEST_F(printing, esc_cancels_and_is_taken_once_however_often_it_was_typed) {
+    // Between rows, the page is ended.
+    escape_comes_at = 100;
+    EXPECT_EQ(send_pcx_to_printer("A", job), print_result::cancelled);
+    EXPECT_THAT(printed, testing::EndsWith("\033*rB\f"));
+    EXPECT_EQ(escapes, 0);
+
+    // While the printer is busy, nothing more is sent.
+    use_display(9);
+    for (const bool screen : {false, true}) {
+        printed.clear();
+        busy_at = escape_comes_at = 100;
+        busy_ticks = ~0U;
+        escapes = 2;
+        EXPECT_EQ(screen ? send_screen_to_printer(job) : send_pcx_to_printer("A", job), print_result::cancelled);
+        EXPECT_EQ(printed.size(), 100);
+        EXPECT_EQ(escapes, 0);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Printing from the viewer, from the menu and by Print Screen, on a LaserJet.
 
 #include "fixture.h"
+#include "rig/bios_data.h"
 
 namespace {
 
@@ -71,6 +72,13 @@ TEST_F(viewer_printing, says_what_keeps_it_from_printing) {
     } cases[] = {
         {"CAT", coloured, [] {}, "Only two-color pictures print"},
         {"DOG", plain, [&] { paper.fail(); }, "Printer not ready"},
+        {"DOG", plain,
+         [&] {
+             paper.recover();
+             paper.be_busy_for(printer::forever);
+             guest().poke(bios_data::printer_timeouts, std::uint8_t{1});
+         },
+         "Printer not ready"},
         {"DOG", plain, take_ports_away, "Printer port not present"},
     };
     for (const auto& [name, picture, before, complaint] : cases) {
@@ -84,6 +92,39 @@ TEST_F(viewer_printing, says_what_keeps_it_from_printing) {
         press("Esc");
         EXPECT_THAT(paper.output(), testing::IsEmpty()) << complaint;
     }
+}
+
+TEST_F(viewer_printing, waits_for_a_slow_printer_and_stops_waiting_on_esc) {
+    const image picture = put_picture("DOG.PCX", 200, 120, 2);
+    boot();
+    printer paper(*this);
+    install(with_printing);
+    view("DOG");
+    const image shown = pixels();
+    const auto ticks = [&] { return guest().peek<std::uint32_t>(bios_data::tick_count); };
+
+    paper.be_busy_for(2 * 18);
+    press_at_once("P");
+    wait_for_over_picture("Printing file - Please wait");
+    wait_until([&] { return as_text(paper.output()).ends_with("\033*rB\f"); }, "the page's end");
+    EXPECT_EQ(difference(ink_of(paper.output(), 400), negative_of(picture.resized(400, 240))), "");
+    expect_pixels(shown);
+
+    paper.discard_output();
+    paper.be_busy_for(printer::forever);
+    press_at_once("P");
+    wait_for_over_picture("Printing file - Please wait");
+    const std::uint32_t asked = ticks();
+    press_at_once("Esc");
+    press_at_once("Esc");
+    wait_for_over_picture("Cannot print this file");
+    EXPECT_LT(ticks() - asked, 9U);
+    wait_ticks(5);
+    // The second Esc is not left to take the box away.
+    wait_for_over_picture("Cannot print this file");
+    press("Esc");
+    expect_pixels(shown);
+    EXPECT_THAT(paper.output(), testing::IsEmpty());
 }
 
 TEST_F(viewer_printing, is_refused_when_the_settings_leave_it_out) {
