@@ -14,6 +14,9 @@ bool in_ems() { return Data.screen_save_buffer.area_kind == records::area_kind::
 
 unsigned buffer_bytes() { return in_ems() ? pc::ems_page_size : screen_buffer_paragraphs * pc::paragraph_size; }
 
+/// During this action, the text page has the mouse state's room.
+bool page_took_mouse_room = false;
+
 } // namespace
 
 screen_buffer::screen_buffer() {
@@ -26,7 +29,14 @@ unsigned screen_buffer::whole_page_bytes() { return screen.mode_info() ? 0 : scr
 /// A driver that asks for more room than there is keeps no state here at all.
 unsigned screen_buffer::settings_bytes() {
     const unsigned with_mouse = text_settings_bytes + pc::mouse_state_size();
-    return with_mouse <= buffer_bytes() ? with_mouse : text_settings_bytes;
+    return with_mouse <= buffer_bytes() && !page_took_mouse_room ? with_mouse : text_settings_bytes;
+}
+
+void screen_buffer::reserve_mouse_room() { page_took_mouse_room = false; }
+
+bool screen_buffer::give_mouse_room_to_page() {
+    page_took_mouse_room = whole_page_bytes() + text_settings_bytes <= buffer_bytes();
+    return page_took_mouse_room;
 }
 
 unsigned screen_buffer::text_page_bytes() { return std::min(whole_page_bytes(), buffer_bytes() - settings_bytes()); }

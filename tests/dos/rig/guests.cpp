@@ -16,6 +16,7 @@ enum strict_dos_field : address {
     break_count = 6,
     drive_a_error = 8,
     idle_in_handle_reads = 9,
+    drive_a_write_protected = 10,
 };
 
 // EMS and XMS are handed out from the bottom of extended memory, far below this.
@@ -63,5 +64,9 @@ int strict_dos::breaks() { return guest_.peek<std::uint16_t>(variables_ + break_
 void strict_dos::set_drive_a_error(std::uint8_t code) { guest_.poke(variables_ + drive_a_error, code); }
 
 void strict_dos::call_idle_in_handle_reads() { guest_.poke(variables_ + idle_in_handle_reads, true); }
+
+void strict_dos::set_drive_a_write_protected(bool is_protected) {
+    guest_.poke(variables_ + drive_a_write_protected, is_protected);
+}
 
 } // namespace rig
