@@ -6,7 +6,7 @@
 namespace resident {
 
 saved_mouse::saved_mouse() : state_size(pc::mouse_state_size()) {
-    screen_buffer::reserve_mouse_room();
+    screen_buffer::reserve_mouse_room(state_size);
     if (state_size == 0)
         return;
     const screen_buffer buffer;

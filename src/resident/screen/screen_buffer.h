@@ -24,8 +24,8 @@ public:
     /// would leave no room behind it for the text settings and the mouse state. The rest of the page goes to a file.
     static unsigned text_page_bytes();
 
-    /// Each action begins with room for the mouse state, where the buffer has it.
-    static void reserve_mouse_room();
+    /// Each action begins with room for the mouse driver's state of this size, where the buffer has it.
+    static void reserve_mouse_room(unsigned state_size);
 
     /// Gives a text page whose end no file can keep the mouse state's room, where the page then fits whole: the
     /// driver's state is worth less than the pop-up, and is lost. False when the page does not fit all the same.
