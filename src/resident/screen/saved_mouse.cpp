@@ -4,30 +4,28 @@
 #include "resident/screen/screen_buffer.h"
 
 namespace resident {
-namespace {
 
-void with_room(unsigned state_size, void (*work)(pc::far_pointer room, unsigned size)) {
+saved_mouse::saved_mouse() : state_size(pc::mouse_state_size()) {
+    screen_buffer::reserve_mouse_room(state_size);
     if (state_size == 0)
         return;
     const screen_buffer buffer;
-    if (const pc::far_pointer room = buffer.mouse_room(state_size); !room.is_null())
-        work(room, state_size);
-}
-
-} // namespace
-
-saved_mouse::saved_mouse() : state_size(pc::mouse_state_size()) {
-    with_room(state_size, [](pc::far_pointer room, unsigned size) {
+    const pc::far_pointer room = buffer.mouse_room(state_size);
+    kept = !room.is_null();
+    if (kept) {
         pc::hide_mouse_pointer();
-        pc::save_mouse_state(room, size);
-    });
+        pc::save_mouse_state(room, state_size);
+    }
 }
 
 saved_mouse::~saved_mouse() {
-    with_room(state_size, [](pc::far_pointer room, unsigned size) {
-        pc::restore_mouse_state(room, size);
-        pc::show_mouse_pointer();
-    });
+    if (!kept)
+        return;
+    // A text page whose end found no other place has taken the room, and the driver keeps what the action left it.
+    const screen_buffer buffer;
+    if (const pc::far_pointer room = buffer.mouse_room(state_size); !room.is_null())
+        pc::restore_mouse_state(room, state_size);
+    pc::show_mouse_pointer();
 }
 
 } // namespace resident

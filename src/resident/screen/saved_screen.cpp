@@ -56,6 +56,8 @@ pc::far_pointer vga_settings_room(const screen_buffer& buffer) {
 bool save_text_screen() {
     saved.blinking = pc::attributes_blink();
     const screen_buffer buffer;
+    // Where no file can be written, the end of a page of 50 rows still finds room, though not the mouse state.
+    const bool kept = buffer && (keep_page_rest() || screen_buffer::give_mouse_room_to_page());
     if (buffer)
         pc::far_copy(buffer.text_page(), screen.page_address, screen_buffer::text_page_bytes());
     if (const pc::far_pointer room = vga_settings_room(buffer); !room.is_null()) {
@@ -63,7 +65,7 @@ bool save_text_screen() {
         settings.read();
         pc::far_write(room, settings);
     }
-    return buffer && keep_page_rest();
+    return kept;
 }
 
 void show_page(std::uint8_t page) {

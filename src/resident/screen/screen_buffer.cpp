@@ -1,7 +1,6 @@
 #include "resident/screen/screen_buffer.h"
 
 #include "pc/ems.h"
-#include "pc/mouse.h"
 #include "records/settings.h"
 #include "resident/screen/screen_state.h"
 
@@ -14,6 +13,9 @@ bool in_ems() { return Data.screen_save_buffer.area_kind == records::area_kind::
 
 unsigned buffer_bytes() { return in_ems() ? pc::ems_page_size : screen_buffer_paragraphs * pc::paragraph_size; }
 
+/// The room of the mouse driver's state behind the text settings, during this action.
+unsigned mouse_room_bytes = 0;
+
 } // namespace
 
 screen_buffer::screen_buffer() {
@@ -23,10 +25,18 @@ screen_buffer::screen_buffer() {
 
 unsigned screen_buffer::whole_page_bytes() { return screen.mode_info() ? 0 : screen.offset_of({0, screen.rows}); }
 
+unsigned screen_buffer::settings_bytes() { return text_settings_bytes + mouse_room_bytes; }
+
 /// A driver that asks for more room than there is keeps no state here at all.
-unsigned screen_buffer::settings_bytes() {
-    const unsigned with_mouse = text_settings_bytes + pc::mouse_state_size();
-    return with_mouse <= buffer_bytes() ? with_mouse : text_settings_bytes;
+void screen_buffer::reserve_mouse_room(unsigned state_size) {
+    mouse_room_bytes = text_settings_bytes + state_size <= buffer_bytes() ? state_size : 0;
+}
+
+bool screen_buffer::give_mouse_room_to_page() {
+    if (whole_page_bytes() + text_settings_bytes > buffer_bytes())
+        return false;
+    mouse_room_bytes = 0;
+    return true;
 }
 
 unsigned screen_buffer::text_page_bytes() { return std::min(whole_page_bytes(), buffer_bytes() - settings_bytes()); }

@@ -7,7 +7,7 @@
 namespace resident {
 
 /// A screen buffer in conventional memory: room for a page of 80 columns and 50 rows, and a little more. With the mouse
-/// state behind it, the last rows of such a page go to a file.
+/// state behind it, the last rows of such a page go to a file, or else take the mouse state's room.
 constexpr unsigned screen_buffer_paragraphs = 0x206;
 
 /// Access to the memory that holds the saved text page, laid out as `screen` describes it. It may be an EMS page,
@@ -23,6 +23,13 @@ public:
     /// How much of the page is kept here: nothing of a graphics screen, and only the beginning of a text page that
     /// would leave no room behind it for the text settings and the mouse state. The rest of the page goes to a file.
     static unsigned text_page_bytes();
+
+    /// Each action begins with room for the mouse driver's state of this size, where the buffer has it.
+    static void reserve_mouse_room(unsigned state_size);
+
+    /// Gives a text page whose end no file can keep the mouse state's room, where the page then fits whole: the
+    /// driver's state is worth less than the pop-up, and is lost. False when the page does not fit all the same.
+    static bool give_mouse_room_to_page();
 
     /// The bytes of the text page, all of which are to come back.
     static unsigned whole_page_bytes();

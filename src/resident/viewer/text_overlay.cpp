@@ -16,8 +16,7 @@
 
 namespace resident::viewer {
 
-/// What the screen buffer holds of the saved text page. Its size takes a call to the mouse driver, so it is asked once
-/// for all the cells.
+/// What the screen buffer holds of the saved text page, asked once for all the cells.
 struct kept_page {
     explicit kept_page(const screen_buffer& saved)
         : start(saved.text_page()), bytes(screen_buffer::text_page_bytes()) {}

@@ -2,7 +2,7 @@
 # - The InDOS flag is up during a call, to say that DOS must not be entered again. Calls that do so are counted.
 # - The console functions, 01h to 0Ch, ask the BIOS for keys and work apart from the file functions, which resident
 #   programs may use inside them after all. While one of them waits for a key, DOS says so by calling INT 28h.
-# - Drive A can be not ready. DOS then asks the critical-error handler, INT 24h, what to do.
+# - Drive A can be not ready, or write-protected. DOS then asks the critical-error handler, INT 24h, what to do.
 # - The user can answer Abort to that question, and a Ctrl-Break that the BIOS has noted ends the program that waits
 #   for a key, or, as in FreeDOS, the program that next calls DOS for anything but its vectors and its PSP.
 # - Like older FreeDOS kernels, it can read a line from the console through a handle (3Fh) itself, calling INT 28h
@@ -19,6 +19,7 @@ breaks:         .word 0         # Ctrl-Breaks acted on
 drive_a_error:  .byte 2         # what a drive A that is not ready raises; FreeDOS raises 12, general failure, if empty
 idle_in_handle_reads: .byte 0   # 3Fh from standard input calls INT 28h while it waits
 breaks_at_every_call: .byte 0   # a noted Ctrl-Break is acted on at the next call, not only in a wait for a key
+drive_a_write_protected: .byte 0
 
 in_console:     .byte 0         # the call in progress is a console function
 pending_scan_code: .byte 0
@@ -57,7 +58,11 @@ try_call:
     jne 1f
     callw test_for_drive_a
     je drive_not_ready
-1:  call_handler old_dos
+1:  cmpb $0, %cs:drive_a_write_protected
+    je 2f
+    callw test_for_change_on_drive_a
+    je drive_write_protected
+2:  call_handler old_dos
 leave_dos:
     change_flag decb
     return_with_flags
@@ -254,6 +259,10 @@ by_number:
     jz by_current_drive
     cmpb $1, %dl
     retw
+# Sets the zero flag when the call in the registers would change what drive A holds.
+test_for_change_on_drive_a:
+    on_function by_path, 0x39, 0x3a, 0x3c, 0x41, 0x56, 0x5a, 0x5b
+    retw
 by_path:
     pushw %bx
     movw %dx, %bx
@@ -274,23 +283,18 @@ by_current_drive:
     retw
 
     reading_directory_of_a = 0x3c00     # and Ignore, Retry and Fail are allowed
+    writing_directory_of_a = 0x3d00
+    writing = 0x01
+    write_protect = 0
     retry = 1
     abort = 2
     path_not_found = 3
+    failed_in_critical_error = 83
 drive_not_ready:
-    incw %cs:critical_errors
     pushaw
-    change_flag decb
-    change_flag incb, -1
     movw $reading_directory_of_a, %ax
     movzbw %cs:drive_a_error, %di
-    movw %cs, %bp
-    movw $block_device, %si
-    int $0x24
-    change_flag decb, -1
-    cmpb $abort, %al
-    je end_program
-    change_flag incb
+    callw raise_critical_error
     cmpb $retry, %al
     popaw
     je try_call
@@ -302,6 +306,32 @@ drive_not_ready:
 no_such_drive:
     movw $0xffff, %ax
     jmp leave_dos
+
+drive_write_protected:
+    pushaw
+    movw $writing_directory_of_a, %ax
+    movw $write_protect, %di
+    callw raise_critical_error
+    cmpb $retry, %al
+    popaw
+    je try_call
+    movw $failed_in_critical_error, %ax
+    stc
+    jmp leave_dos
+
+# Asks INT 24h about the error in AX and DI, and gives its answer in AL. Abort ends the program.
+raise_critical_error:
+    incw %cs:critical_errors
+    change_flag decb
+    change_flag incb, -1
+    movw %cs, %bp
+    movw $block_device, %si
+    int $0x24
+    change_flag decb, -1
+    cmpb $abort, %al
+    je end_program
+    change_flag incb
+    retw
 end_program:
     exit 255
 
@@ -310,12 +340,19 @@ block_device:   .word 0xffff, 0xffff, 0
 # What the user sees when a program has no handler of its own. The answer is Fail unless the rig says otherwise.
 ask_user:
     pushw %si
+    movw $not_ready, %si
+    testb $writing, %ah
+    jz 1f
+    movw $write_protected, %si
+1:  callw say
     movw $question, %si
     callw say
     popw %si
     movb %cs:user_answer, %al
     iretw
-question:       .asciz "\r\nNot ready reading drive A\r\nAbort, Retry, Fail?"
+not_ready:      .asciz "\r\nNot ready reading drive A"
+write_protected: .asciz "\r\nWrite protect error writing drive A"
+question:       .asciz "\r\nAbort, Retry, Fail?"
 
 # Writes the text at CS:SI.
 say:

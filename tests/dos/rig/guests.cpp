@@ -19,6 +19,7 @@ enum strict_dos_field : address {
     drive_a_error = 8,
     idle_in_handle_reads = 9,
     breaks_at_every_call = 10,
+    drive_a_write_protected = 11,
 };
 
 // EMS and XMS are handed out from the bottom of extended memory, far below this.
@@ -74,5 +75,9 @@ void strict_dos::set_drive_a_error(std::uint8_t code) { guest_.poke(variables_ +
 void strict_dos::call_idle_in_handle_reads() { guest_.poke(variables_ + idle_in_handle_reads, true); }
 
 void strict_dos::act_on_breaks_at_every_call() { guest_.poke(variables_ + breaks_at_every_call, true); }
+
+void strict_dos::set_drive_a_write_protected(bool is_protected) {
+    guest_.poke(variables_ + drive_a_write_protected, is_protected);
+}
 
 } // namespace rig

@@ -53,6 +53,9 @@ public:
     void set_drive_a_ready(bool ready);
     /// The critical error that drive A raises while it is not ready: 2 unless this is called.
     void set_drive_a_error(std::uint8_t code);
+    /// Creating, deleting or renaming a file or directory on drive A then raises the critical error of a
+    /// write-protected disk, and fails unless the answer is Retry.
+    void set_drive_a_write_protected(bool is_protected);
     /// Reads a line from standard input through its handle as older FreeDOS kernels do: itself, calling INT 28h while
     /// it waits for a key, though DOS's file functions are then in use.
     void call_idle_in_handle_reads();

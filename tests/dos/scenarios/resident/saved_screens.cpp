@@ -16,6 +16,8 @@ struct situation {
     bool ems;
     std::uint8_t mode;
     bool small_font = false;
+    /// The program runs on drive A, which can be written no more, so no temporary file can be made.
+    bool write_protected = false;
 };
 
 class screen_underneath : public resident_scenario_for<situation> {
@@ -26,13 +28,21 @@ protected:
         boot({.adaptor = GetParam().adaptor, .ems = GetParam().ems});
         before_install();
         install([](auto& settings) { settings.general_options.clear(records::option::watch); });
+        if (GetParam().write_protected) {
+            put("A:\\CAT.PCX", to_pcx(cat));
+            run("A:");
+            dos->set_drive_a_write_protected(true);
+        }
         start("KEYS");
         set_video_mode(GetParam().mode);
         if (GetParam().small_font)
             use_small_font();
     }
 
-    virtual void before_install() {}
+    virtual void before_install() {
+        if (GetParam().write_protected)
+            dos.emplace(*this);
+    }
 
     void video_call(const registers& input) { guest().interrupt(0x10, input); }
 
@@ -43,8 +53,15 @@ protected:
         wait_for_idle();
         EXPECT_NE(difference(pixels(), before), "");
         press("Esc", "Esc");
+        if (GetParam().write_protected) {
+            // With no file for the end of the page, the page has taken the mouse driver's room. The driver keeps what
+            // the picture's video mode left it, and its pointer is shown again.
+            guest().interrupt(0x33, {.ax = 2});
+        }
         wait_for_picture(before);
     }
+
+    std::optional<strict_dos> dos;
 };
 
 using text_underneath = screen_underneath;
@@ -72,16 +89,22 @@ TEST_P(text_underneath, comes_back_with_its_rows_page_cursor_and_colours) {
     const auto state = bios_state();
 
     view_through_the_menu();
+    if (GetParam().write_protected) {
+        EXPECT_GT(dos->critical_errors(), 0) << "the temporary file was not tried";
+        EXPECT_FALSE(exists("A:\\LV$$.TMP"));
+    } else {
+        EXPECT_EQ(guest().interrupt(0x33, {.ax = 5}).bx, 1) << "presses of the left button";
+    }
     EXPECT_EQ(screen(), before);
     EXPECT_EQ(bios_state(), state);
-    EXPECT_EQ(guest().interrupt(0x33, {.ax = 5}).bx, 1) << "presses of the left button";
 }
 
 INSTANTIATE_TEST_SUITE_P(on, text_underneath,
                          testing::Values(situation{"hercules", adaptor::hercules, true, 7},
                                          situation{"cga_40_columns", adaptor::cga, false, 1},
                                          situation{"ega_43_rows", adaptor::ega, true, 3, true},
-                                         situation{"vga_50_rows", adaptor::vga, false, 3, true}),
+                                         situation{"vga_50_rows", adaptor::vga, false, 3, true},
+                                         situation{"vga_50_rows_write_protected", adaptor::vga, false, 3, true, true}),
                          [](const auto& instance) { return instance.param.name; });
 
 // A program that sets up 132 columns by itself, and tells the BIOS so, has a page larger than a conventional buffer.
