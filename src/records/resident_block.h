@@ -82,8 +82,8 @@ struct resident_block {
     std::uint16_t data_segment;
     std::array<vector_record, 7> vector;
     runtime::flags<busy_flag> busy_flags;
-    std::uint8_t call_function;
-    std::uint8_t call_depth;
+    std::uint8_t call_function; ///< AH of the innermost DOS call in progress through the resident handler
+    std::uint8_t call_depth;    ///< calls in progress there, one inside the other; `dos_call` is set while any is
     bool pending;
     records::pending_action pending_action;
     std::uint8_t filler_1;
@@ -101,6 +101,8 @@ struct resident_block {
 };
 static_assert(sizeof(resident_block) == 88 && offsetof(resident_block, busy_flags) == 0x3E);
 static_assert(offsetof(resident_block, psp) == 0x46 && offsetof(resident_block, error_trap) == 0x52);
+// The INT 21h handler keeps function and depth as one word, and looks at depth and `pending` as one.
+static_assert(offsetof(resident_block, call_depth) == 0x40 && offsetof(resident_block, pending) == 0x41);
 
 // The private DOS call asks DOS to set a date that does not exist. The resident part answers it first; without the
 // resident part DOS refuses the date and nothing happens.

@@ -42,7 +42,8 @@ bool dos_is_busy(dos_state dos, bool on_tick) {
     if (pc::peek8(critical_error_flag) != 0)
         return true;
     // A file function keeps its stack for as long as it runs, also while a driver that waits for a key says that DOS
-    // is idle.
+    // is idle. The mark is of the innermost call: what a driver may call within a file function lies above 0Ch too,
+    // and a console function called there raises InDOS once more.
     const bool in_dos_call = block.busy_flags.has(busy_flag::dos_call);
     if (in_dos_call && block.call_function > last_console_function)
         return true;
@@ -77,6 +78,7 @@ void run(action work) {
     // The action's own DOS calls pass through our handler too.
     const runtime::scoped_value marks(block.busy_flags, block.busy_flags);
     const runtime::scoped_value function(block.call_function, block.call_function);
+    const runtime::scoped_value depth(block.call_depth, block.call_depth);
     const runtime::scoped_value running(activation.running, true);
     // The actions' own code may lie in EMS, and has to stay in the page frame throughout.
     const saved_ems_mapping frame;

@@ -16,6 +16,7 @@
     call_function = block + 0x3f
     call_depth = block + 0x40
     pending = block + 0x41
+    indos = block + 0x48
     watch_countdown = block + 0x4e
     watch_method = block + 0x50
     hot_key_method = block + 0x51
@@ -71,7 +72,7 @@
 .endm
 
 # The moments at which DOS lets a waiting action come up that the user can foresee: when the program next calls DOS, and
-# when DOS comes back from the call that held the action back. Never while LVMAIN has suspended us.
+# when DOS comes back from the call that held the action back, the outermost one. Never while LVMAIN has suspended us.
 .macro serve_pending_action_in_dos
     cmpb $0, %cs:pending
     je .Lnone\@
@@ -258,24 +259,55 @@ handler int21_hook
     cmpb $terminate, %ah
     je program_ends
 
+# A driver that DOS calls for a key may call DOS again (50h, 51h and 62h are allowed at any time), and so may the
+# handlers of its idle call and of critical errors. So each call keeps the mark that it finds, function and depth, on
+# the stack and puts it back as it returns, and only the outermost return leaves DOS free.
 marked_call:
     unless_active dos_record, dos_passes
+    cmpw $0, %cs:call_depth         # and `pending` behind it
+    je 4f
+    callw let_go_of_a_stale_mark
     serve_pending_action_in_dos
+4:  pushw %cs:call_function         # and `call_depth` behind it
     movb %ah, %cs:call_function
     incb %cs:call_depth
     orb $in_dos_call, %cs:busy_flags
     pushw %bp
     movw %sp, %bp
-    pushw 6(%bp)                    # the caller's flags, most of which DOS hands back as they are
+    pushw 8(%bp)                    # the caller's flags, most of which DOS hands back as they are
     movw (%bp), %bp
     lcallw *%cs:dos_record
     popw %cs:discarded
+    popw %cs:call_function          # function and depth at once, which no interrupt can come between
     pushfw
-    decb %cs:call_depth
+    cmpw $0, %cs:call_depth
+    jne 6f
+    andb $~in_dos_call, %cs:busy_flags
+5:  popfw
+    lretw $2
+6:  cmpb $0, %cs:call_depth
+    jne 5b                          # within a call that goes on
     andb $~in_dos_call, %cs:busy_flags
     serve_pending_action_in_dos
-    popfw
-    lretw $2
+    jmp 5b
+
+# A call that DOS never returns from, as when it ends the program amid one, leaves its mark behind. A DOS that counts
+# its calls in InDOS counts none only outside them, or while a critical-error handler runs, when it keeps actions out
+# by itself; so a call that finds the count at 0 has no call of ours around it. Under a DOS that counts none of its
+# calls, no call is taken to lie inside another.
+let_go_of_a_stale_mark:
+    cmpb $0, %cs:call_depth
+    je 1f
+    pushw %ds
+    pushw %bx
+    ldsw %cs:indos, %bx
+    cmpb $0, (%bx)
+    popw %bx
+    popw %ds
+    jne 1f
+    movb $0, %cs:call_depth
+    andb $~in_dos_call, %cs:busy_flags
+1:  retw
 
 2:  cmpb $exit, %ah
     je program_ends

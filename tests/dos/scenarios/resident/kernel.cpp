@@ -346,6 +346,7 @@ struct line_reader {
     int exit_code; ///< when the line is "x"
     bool then_another = false;
     bool idle_calls = false; ///< DOS says that it is idle while it reads the line
+    std::string driver = {}; ///< resident beneath, and calling DOS within the read: NEST and its command line
 };
 
 class reading_a_line : public kernel, public testing::WithParamInterface<line_reader> {};
@@ -358,6 +359,8 @@ TEST_P(reading_a_line, the_menu_asked_for_meanwhile_comes_up_right_after_the_lin
     strict_dos dos(*this);
     if (GetParam().idle_calls)
         dos.call_idle_in_handle_reads();
+    if (!GetParam().driver.empty())
+        run(GetParam().driver);
     install();
     run("CLS");
     const auto before = resources();
@@ -380,7 +383,9 @@ TEST_P(reading_a_line, the_menu_asked_for_meanwhile_comes_up_right_after_the_lin
     EXPECT_EQ(wait_for_exit(), GetParam().then_another ? 0 : GetParam().exit_code);
     run("ECHO still here");
     EXPECT_TRUE(shows("still here"));
-    EXPECT_FALSE(resident_block(*this).pending);
+    const records::resident_block block = resident_block(*this);
+    EXPECT_FALSE(block.pending);
+    EXPECT_EQ(block.call_depth, 0);
     EXPECT_EQ(dos.reentries(), 0);
     EXPECT_EQ(resources(), before);
 }
@@ -393,6 +398,50 @@ INSTANTIATE_TEST_SUITE_P(ending, reading_a_line,
                                          line_reader{"by_return_in_a_batch", "LINE R", 0, true},
                                          line_reader{"by_4c_with_dos_idle_meanwhile", "LINE", 'x', false, true}),
                          [](const auto& instance) { return instance.param.name; });
+
+/// LINE under NEST, which takes the interrupt and the function on its command line.
+line_reader under_driver(std::string name, std::string driver, bool idle_calls, bool then_another = false) {
+    return {.name = std::move(name),
+            .command = "LINE",
+            .exit_code = 'x',
+            .then_another = then_another,
+            .idle_calls = idle_calls,
+            .driver = "NEST " + driver};
+}
+
+// A driver that DOS asks for a key, or tells that it is idle, may call DOS from there. Only the strict DOS's own
+// reading of the line says that it is idle.
+INSTANTIATE_TEST_SUITE_P(under_a_driver, reading_a_line,
+                         testing::Values(under_driver("calling_51h_for_keys", "16 51", false),
+                                         under_driver("calling_62h_for_keys", "16 62", false),
+                                         under_driver("calling_50h_for_keys", "16 50", false),
+                                         under_driver("calling_62h_for_keys_in_an_idle_read", "16 62", true),
+                                         under_driver("calling_51h_when_idle", "28 51", true),
+                                         under_driver("calling_62h_when_idle", "28 62", true),
+                                         under_driver("calling_50h_when_idle", "28 50", true),
+                                         under_driver("calling_62h_when_idle_in_a_batch", "28 62", true, true)),
+                         [](const auto& instance) { return instance.param.name; });
+
+// Abort ends the program amid its call, which never returns. The next program's first call of DOS finds DOS in none.
+TEST_F(kernel, a_program_ended_amid_a_file_function_keeps_no_pop_up_from_the_next) {
+    boot();
+    strict_dos dos(*this);
+    dos.set_drive_a_ready(false);
+    dos.answer_critical_errors(strict_dos::answer::abort);
+    install();
+    EXPECT_EQ(run("EXERCISE W"), 255);
+    run("CLS");
+    start("KEYS P");
+    press("a");
+    wait_for("1E61");
+    press("Alt-Q");
+    wait_for(menu_item);
+    press("Esc");
+    wait_for_absence(menu_item);
+    press("Esc");
+    EXPECT_EQ(wait_for_exit(), 0);
+    EXPECT_EQ(resident_block(*this).call_depth, 0);
+}
 
 TEST_F(kernel, a_program_that_reads_line_after_line_gets_every_key_typed_for_it) {
     boot();
