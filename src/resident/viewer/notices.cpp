@@ -15,6 +15,11 @@ void show_notice(const char* text) {
                 text);
 }
 
+void show_centred_notice(const char* text) {
+    constexpr std::uint8_t wide = 40;
+    message_box({{box_option::error, box_option::silent, box_option::no_wait}, wide}, text);
+}
+
 void show_failure(const char* text, const char* name) {
     message_box({{box_option::error, box_option::placed}, width, top_left}, text, name);
 }

@@ -114,6 +114,7 @@ TEST_F(viewer_printing, waits_for_a_slow_printer_and_stops_waiting_on_esc) {
     paper.be_busy_for(printer::forever);
     press_at_once("P");
     wait_for_over_picture("Printing file - Please wait");
+    screenshot("printing_wait");
     const std::uint32_t asked = ticks();
     press_at_once("Esc");
     press_at_once("Esc");
