@@ -74,7 +74,7 @@ void text_field::type(char character) {
     const std::size_t length = contents().size();
     const bool inserts = pc::held_shift_keys().has(pc::shift_key::insert);
     if (length == capacity && (inserts || position == length))
-        return;
+        return beep();
     if (inserts)
         for (std::size_t at = length; at > position; --at)
             buffer[at] = buffer[at - 1];

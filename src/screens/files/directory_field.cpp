@@ -39,7 +39,7 @@ bool directory_field::leave(forms::form& owner) {
     }
     if (contents() == settled.view())
         return true;
-    if (runtime::path wanted; destination_typed(wanted) && settle(wanted))
+    if (go_to(contents()))
         return true;
     // The text stays, so that a slip of the keys is mended rather than typed again.
     forms::beep();
@@ -47,8 +47,9 @@ bool directory_field::leave(forms::form& owner) {
     return false;
 }
 
-bool directory_field::destination_typed(runtime::path& wanted) const {
-    return runtime::place_name(wanted, settled, contents());
+bool directory_field::go_to(std::string_view name) {
+    runtime::path wanted;
+    return place_typed_name(wanted, settled, name) && settle(wanted);
 }
 
 } // namespace screens

@@ -10,13 +10,16 @@
 namespace screens {
 
 /// The directory that a file dialog is in. What is typed here is looked up when the cursor leaves, from the directory
-/// shown; where it leads nowhere, the field beeps and keeps the cursor behind the text.
+/// shown; where it leads nowhere, the field says why and keeps the cursor behind the text.
 class directory_field final : public forms::text_field {
 public:
     /// An empty `start` is the current directory.
     directory_field(forms::form& owner, forms::area place, std::string_view start);
 
     const runtime::path& directory() const { return settled; }
+
+    /// Goes where a name typed elsewhere leads from the directory shown. False once the user knows why not.
+    bool go_to(std::string_view name);
 
     /// Goes where the list's selected row leads. False, with a beep, when that cannot be reached.
     bool follow(const directory_list& list);
@@ -28,7 +31,6 @@ public:
 
 private:
     bool settle(runtime::path& wanted);
-    bool destination_typed(runtime::path& wanted) const;
     void show_settled();
 
     std::array<char, sizeof(runtime::path)> typed;

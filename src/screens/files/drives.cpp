@@ -28,23 +28,9 @@ void check_still_ours(const pc::disk_error_trap& trap) {
                       spelled(trap.present_handler()), spelled(trap.own_handler()), spelled(trap.previous_handler()));
 }
 
-bool resolve(const runtime::path& wanted, runtime::path& full_name) {
-    const bool names_drive = !wanted.empty() && wanted[1] == ':';
-    const int drive = names_drive ? runtime::to_upper(wanted[0]) - 'A' : pc::current_drive();
-    runtime::path before;
-    if (drive < 0 || !pc::current_directory(drive, before))
-        return false;
-    const bool is_bare_drive = wanted.size() <= (names_drive ? 2 : 0);
-    const bool is_known =
-        (is_bare_drive || pc::set_current_directory(wanted.c_str())) && pc::current_directory(drive, full_name);
-    // DOS keeps one current directory per drive for every program, so the look-up puts back the one it moved.
-    pc::set_current_directory(before.c_str());
-    return is_known;
-}
+enum class work_end : std::uint8_t { succeeded, failed, given_up };
 
-} // namespace
-
-bool with_retries(bool (*operation)(const void* context), const void* context) {
+work_end retried(bool (*operation)(const void* context), const void* context) {
     pc::disk_error_trap trap;
     bool succeeded = false;
     pc::disk_error error;
@@ -55,15 +41,69 @@ bool with_retries(bool (*operation)(const void* context), const void* context) {
     if (error.outcome == handling::passed_on)
         forms::repaint_all();
     check_still_ours(trap);
-    return succeeded && error.outcome != handling::failed;
+    if (error.outcome == handling::failed)
+        return work_end::given_up;
+    return succeeded ? work_end::succeeded : work_end::failed;
+}
+
+template <typename Operation> work_end retried(const Operation& operation) {
+    return retried([](const void* context) { return (*static_cast<const Operation*>(context))(); }, &operation);
+}
+
+struct directory_search {
+    const runtime::path& wanted;
+    runtime::path full_name;
+    int drive = 0;
+    bool has_drive = true;
+
+    bool resolve() {
+        const bool names_drive = !wanted.empty() && wanted[1] == ':';
+        drive = names_drive ? runtime::to_upper(wanted[0]) - 'A' : pc::current_drive();
+        runtime::path before;
+        // DOS knows the current directory of every drive that it has, and reads no disk for it.
+        has_drive = drive >= 0 && pc::current_directory(drive, before);
+        if (!has_drive)
+            return false;
+        const bool is_bare_drive = wanted.size() <= (names_drive ? 2 : 0);
+        const bool is_known =
+            (is_bare_drive || pc::set_current_directory(wanted.c_str())) && pc::current_directory(drive, full_name);
+        // DOS keeps one current directory per drive for every program, so the look-up puts back the one it moved.
+        pc::set_current_directory(before.c_str());
+        return is_known;
+    }
+
+    void report() const {
+        if (has_drive)
+            error_message("Directory '%s' does not exist", wanted);
+        else
+            error_message("Drive %c does not exist.", char('A' + drive));
+    }
+};
+
+} // namespace
+
+bool with_retries(bool (*operation)(const void* context), const void* context) {
+    return retried(operation, context) == work_end::succeeded;
+}
+
+bool refuse_long_name(std::string_view name) {
+    error_message("The name '%s' is too long.", name);
+    return false;
+}
+
+bool place_typed_name(runtime::path& result, std::string_view directory, std::string_view name) {
+    return runtime::place_name(result, directory, name) || refuse_long_name(name);
 }
 
 bool change_directory(runtime::path& directory) {
     directory.truncate(runtime::without_closing_backslash(directory).size());
-    runtime::path full_name;
-    if (!with_retries([&] { return resolve(directory, full_name); }))
+    directory_search search{directory};
+    const work_end end = retried([&] { return search.resolve(); });
+    if (end == work_end::failed)
+        search.report();
+    if (end != work_end::succeeded)
         return false;
-    directory = full_name;
+    directory = search.full_name;
     return true;
 }
 

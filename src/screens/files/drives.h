@@ -12,8 +12,16 @@ template <typename Operation> bool with_retries(const Operation& operation) {
     return with_retries([](const void* context) { return (*static_cast<const Operation*>(context))(); }, &operation);
 }
 
+/// Tells the user that a name of his is too long for a path, once placed or completed. False, for a check to end with.
+bool refuse_long_name(std::string_view name);
+
+/// Where a name that the user typed leads from the directory shown, as `runtime::place_name` has it. False, once the
+/// user has been told, when that is too long for a path.
+[[nodiscard]] bool place_typed_name(runtime::path& result, std::string_view directory, std::string_view name);
+
 /// Replaces the text by the full name of the directory that it leads to; a bare drive leads to its current directory.
-/// False when the drive cannot be read or the directory does not exist. The program's own current directory stays.
+/// False when the drive cannot be read or the directory does not exist, which the user is told unless he has declined
+/// to try the drive again. The program's own current directory stays.
 bool change_directory(runtime::path& directory);
 
 } // namespace screens

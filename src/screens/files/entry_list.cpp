@@ -16,14 +16,13 @@ using forms::key;
 constexpr int name_width = 12;
 constexpr int visible_rows = 8;
 
-/// Empty at the end of the list.
-std::string_view next_pattern(std::string_view& wildcards) {
+} // namespace
+
+std::string_view next_wildcard(std::string_view& wildcards) {
     while (wildcards.starts_with(',') || wildcards.starts_with(' '))
         wildcards.remove_prefix(1);
     return runtime::take_until(wildcards, ',');
 }
-
-} // namespace
 
 entry_list::entry_list(forms::form& owner, forms::area corner, const char* failure)
     : list_field(owner, {corner.row + 1, corner.column + 1, name_width, visible_rows}, forms::list_frame::box,
@@ -130,7 +129,7 @@ file_list::file_list(forms::form& owner, forms::area corner) : entry_list(owner,
 void file_list::fill(std::string_view directory, std::string_view wildcards) {
     clear();
     bool has_room = true;
-    for (auto pattern = next_pattern(wildcards); !pattern.empty(); pattern = next_pattern(wildcards))
+    for (auto pattern = next_wildcard(wildcards); !pattern.empty(); pattern = next_wildcard(wildcards))
         if (runtime::path wanted; runtime::join_path(wanted, directory, pattern))
             for (pc::file_search search(wanted.c_str(), pc::file_attribute::read_only); search && has_room;
                  search.next())

@@ -6,6 +6,9 @@
 
 namespace screens {
 
+/// Cuts the next wildcard off the front of a list of them, which are separated by commas. Empty at the end.
+std::string_view next_wildcard(std::string_view& wildcards);
+
 /// A boxed, sorted list of names from a directory.
 class entry_list : public forms::list_field {
 public:

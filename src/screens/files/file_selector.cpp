@@ -1,5 +1,6 @@
 #include "screens/files/file_selector.h"
 
+#include "runtime/ascii.h"
 #include "screens/dialog.h"
 #include "screens/files/directory_field.h"
 #include "screens/files/drives.h"
@@ -27,6 +28,7 @@ private:
     bool intercept(const forms::event& input) override;
     bool may_leave(forms::field& current, result reason) override;
 
+    bool take_directory_of_wildcards();
     void refill();
     void describe();
     void take_choice();
@@ -36,13 +38,13 @@ private:
     const file_request& request;
     runtime::path wildcards{request.wildcards};
     runtime::path listed_wildcards;
-    runtime::fixed_text<13> file_name;
-    runtime::fixed_text<13> described_name;
+    runtime::path file_name;
+    runtime::path described_name;
     core::description_text description;
 
     forms::text_field wild{*this, {1, 13, 22}, wildcards.buffer()};
     directory_field path{*this, {2, 13, 22}, request.directory};
-    forms::text_field file{*this, {4, 13, 12}, file_name.buffer(), "", trait::upper_case};
+    forms::text_field file{*this, {4, 13, 22}, file_name.buffer(), "", trait::upper_case};
     forms::caption desc{*this, {5, 13, 22}, description.c_str()};
     file_list files{*this, {8, 3}};
     directory_list directories{*this, {8, 18}};
@@ -85,11 +87,45 @@ bool selector::intercept(const forms::event& input) {
     return true;
 }
 
-bool selector::may_leave(forms::field& /*current*/, result reason) {
-    if (reason != result::cancel) {
-        refill();
-        describe();
+bool selector::may_leave(forms::field& current, result reason) {
+    if (reason == result::cancel)
+        return true;
+    if (&current == &wild && !take_directory_of_wildcards())
+        return false;
+    if (runtime::path name; &current == &file && !place_typed_name(name, path.directory(), file_name))
+        return false;
+    refill();
+    describe();
+    return true;
+}
+
+/// A wildcard may name the directory to look in, which then becomes the one shown, so that the files are listed where
+/// they are taken from. The wildcards keep only their names.
+bool selector::take_directory_of_wildcards() {
+    std::string_view place;
+    for (std::string_view rest = wildcards, pattern; !(pattern = next_wildcard(rest)).empty();) {
+        const std::string_view directory = runtime::directory_of(pattern);
+        if (place.empty())
+            place = directory;
+        else if (!directory.empty() && !runtime::equal_ignoring_case(directory, place)) {
+            error_message("The wildcards can name only one directory.");
+            return false;
+        }
     }
+    if (place.empty())
+        return true;
+    if (!path.go_to(place)) {
+        wild.resume_at_end();
+        return false;
+    }
+    // Without their directories the wildcards are shorter, so they fit where they were.
+    runtime::path names;
+    for (std::string_view rest = wildcards, pattern; !(pattern = next_wildcard(rest)).empty();) {
+        if (!names.empty())
+            names.append(',');
+        names.append(runtime::file_name_of(pattern));
+    }
+    wildcards = names;
     return true;
 }
 

@@ -34,9 +34,9 @@ private:
     void refill();
     bool accepts(runtime::path& target);
 
-    runtime::fixed_text<13> file_name;
+    runtime::path file_name;
 
-    forms::text_field file{*this, {1, 13, 12}, file_name.buffer()};
+    forms::text_field file{*this, {1, 13, 22}, file_name.buffer()};
     directory_field path;
     forms::text_field desc;
     directory_list directories{*this, {6, 11}};
@@ -69,11 +69,10 @@ void save_dialog::refill() {
 /// The name is completed as writing would complete it, so that the question is about the very file that is replaced.
 bool save_dialog::accepts(runtime::path& target) {
     const std::string_view name = file_name.empty() ? records::default_config_name : file_name.view();
-    if (!runtime::place_name(target, path.directory(), name) ||
-        !core::add_default_ext(target, core::config_extension)) {
-        forms::beep();
+    const bool fits = place_typed_name(target, path.directory(), name) &&
+                      (core::add_default_ext(target, core::config_extension) || refuse_long_name(name));
+    if (!fits)
         return false;
-    }
     bool exists = false;
     const bool is_readable = with_retries([&] {
         exists = pc::file_exists(target.c_str());

@@ -78,11 +78,11 @@ public:
         return has_room;
     }
 
-    bool has_changes() { return directories_differ() || grab_dir != Data.grab_dir || suffixes_differ(); }
+    bool has_changes() { return directories_differ() || grab_differs() || suffixes_differ(); }
 
     void store_all() {
         join_path_list(Data.image_path);
-        Data.grab_dir = grab_dir;
+        Data.grab_dir.assign(grab_dir);
         Data.suffix_count = 0;
         for (int row = 0; row < std::min<int>(suffixes.row_count(), records::max_suffixes); ++row)
             if (forms::initial_of(suffixes[row].letters) != '\0')
@@ -98,6 +98,8 @@ private:
                 return false;
         return true;
     }
+
+    bool grab_differs() const { return grab_dir.view() != Data.grab_dir.view(); }
 
     bool directories_differ() {
         path_list joined;
@@ -157,7 +159,17 @@ private:
             return check_directory_list();
         if (&part == &suffixes)
             return check_suffix_list();
-        return &part != &grab || exists(grab_dir) || refuse("Grab directory does not exist");
+        if (&part != &grab || check_grab_directory())
+            return true;
+        // The text stays, so that a slip of the keys is mended rather than typed again.
+        grab.resume_at_end();
+        return false;
+    }
+
+    bool check_grab_directory() const {
+        if (grab_dir.size() > Data.grab_dir.capacity)
+            return refuse("The grab directory can have at most %d characters.", Data.grab_dir.capacity);
+        return exists(grab_dir) || refuse("Grab directory does not exist");
     }
 
     /// Takes the cursor to a changed part that fails its check.
@@ -172,12 +184,12 @@ private:
 
     /// A part that the cursor left for CANCEL has had no check yet.
     bool may_end(result reason) override {
-        return reason != result::ok ||
-               (is_sound(directories, directories_differ()) && is_sound(grab, grab_dir != Data.grab_dir) &&
-                is_sound(suffixes, suffixes_differ()));
+        return reason != result::ok || (is_sound(directories, directories_differ()) && is_sound(grab, grab_differs()) &&
+                                        is_sound(suffixes, suffixes_differ()));
     }
 
-    decltype(Data.grab_dir) grab_dir = Data.grab_dir;
+    // Longer than the settings hold, so that a directory that does not fit is refused whole rather than cut.
+    runtime::path grab_dir{Data.grab_dir.view()};
 
     forms::list_editor<path_list> directories{*this, {5, 1, 39, 3}, list_prompt};
     forms::text_field directory{directories, {0, 0, 39}, directories.row.buffer(), "", forms::trait::upper_case};

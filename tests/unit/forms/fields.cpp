@@ -94,8 +94,8 @@ TEST_F(fields, a_text_is_replaced_by_the_first_key_or_edited_within_its_buffer) 
     check<text>({{"abc", "x", "X", "X   "},
                  {"abc", "{Right}x", "aXc", "AXC "},
                  {"abc", "{End}\b{Home}{Del}", "b", "B   "},
-                 {"", "12345678", "123456", "1234"},
-                 {"abcde", "{Ins}{Right}12{Ins}3", "a13cde", "A13C"}},
+                 {"", "12345678", "123456", "1234", 2},
+                 {"abcde", "{Ins}{Right}12{Ins}3", "a13cde", "A13C", 1}},
                 [](form& sheet, text& value) {
                     return text_field(sheet, {0, 0, 4}, value.buffer(), "", trait::upper_case);
                 });

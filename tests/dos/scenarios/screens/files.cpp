@@ -75,6 +75,72 @@ TEST_P(configuration_files, a_name_with_a_drive_or_from_the_root_is_not_put_insi
     screenshot("loaded_by_full_name");
 }
 
+TEST_P(configuration_files, typed_names_are_taken_whole_or_refused_with_a_word) {
+    const std::string deep = "D1234567\\D2234567\\D3234567\\D4234567\\D5234567\\D6234567"; // 53 characters
+    const std::string too_long_here(72, 'N');
+    make_directory("SUB");
+    make_directory(deep);
+    default_settings();
+    open_screens();
+    const auto save_as = [&](const std::string& typed) {
+        choose("File", "Save settings");
+        type(typed);
+        press("F3");
+    };
+
+    struct name_case {
+        std::string typed;
+        std::string file; ///< that it saves to and then loads
+    };
+    const name_case names[] = {
+        {"C:\\SUB\\IN3.CFG", "C:\\SUB\\IN3.CFG"},
+        {"C:\\" + deep + "\\E12.CFG", "C:\\" + deep + "\\E12.CFG"}, // 64 characters
+        {"C:\\" + deep + "\\E1234", "C:\\" + deep + "\\E1234.CFG"},
+    };
+    for (const auto& [typed, file] : names) {
+        save_as(typed);
+        wait_for_absence("Save Settings");
+        EXPECT_TRUE(exists(file.substr(3))) << typed;
+        choose("File", "Load settings");
+        type(file);
+        press("F3");
+        EXPECT_TRUE(shows("Settings retrieved from file:")) << file;
+        press("Enter");
+        choose("Utilities", "Status");
+        EXPECT_TRUE(shows(file + ".")) << file;
+        press("Enter");
+    }
+
+    // What the Directory field cannot go to, and names that do not fit a path where they lead.
+    struct refusal {
+        std::string_view item;
+        bool is_directory;
+        std::string typed;
+        std::string words;
+    };
+    const std::string from_root = "\\" + std::string(125, 'N'); // one character too long for the drive shown
+    const refusal refusals[] = {
+        {"Save settings", true, "Q:\\", "Drive Q does not exist."},
+        {"Save settings", true, "C:\\NOSUCH", "Directory 'C:\\NOSUCH' does not"},
+        {"Save settings", true, "C:\\" + std::string(87, 'A'), "does not exist"},
+        {"Save settings", false, from_root, "is too long."},
+        {"Load settings", false, from_root, "is too long."},
+    };
+    for (const auto& [item, is_directory, typed, words] : refusals) {
+        choose("File", item);
+        if (is_directory) {
+            press("Tab");
+            type(typed + "\t");
+        } else {
+            type(typed);
+            press("F3");
+        }
+        EXPECT_TRUE(shows(words)) << typed;
+        press("Enter", "Esc");
+        wait_for_absence("Settings");
+    }
+}
+
 TEST_P(configuration_files, a_failed_save_does_not_count) {
     default_settings();
     const full_disk disk(*this, 100);
@@ -136,6 +202,8 @@ TEST_P(configuration_files, a_typed_directory_is_taken_from_the_one_shown) {
     EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\PICS"));
     press("Up");
     type("sib\t");
+    EXPECT_TRUE(shows("Directory 'C:\\PICS\\SIB' does"));
+    press("Enter");
     // A miss keeps the text, with the cursor behind it, for the slip to be mended.
     EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr(": SIB "));
     EXPECT_FALSE(shows("DEEP.CFG"));

@@ -158,6 +158,42 @@ TEST_P(resident_menus, file_view_shows_one_or_the_marked_of_500_files) {
     expect_picture(1);
 }
 
+TEST_P(resident_menus, file_view_lists_where_the_wildcards_lead_and_tells_of_a_drive_it_cannot_read) {
+    put("SUB\\ONLYSUB.PCX", to_pcx(stripes(2)));
+    default_settings();
+    strict_dos dos(*this);
+    dos.set_drive_a_ready(false);
+    dos.set_drive_a_error(12);
+    run("LVTSR /Install");
+    use_small_font();
+    open_screens();
+    const auto type_wildcards = [&](const std::string& wildcards) {
+        choose("Utilities", "File view");
+        press("Up", "Up");
+        type(wildcards + "\t");
+    };
+
+    for (const std::string wildcards : {"sub\\*.pcx", "C:\\SUB\\*.PCX,*.LVL"}) {
+        type_wildcards(wildcards);
+        EXPECT_THAT(screen().line_with("Directory  :"), HasSubstr("C:\\SUB ")) << wildcards;
+        EXPECT_THAT(screen().line_with("Wildcards  :"), HasSubstr(": *.")) << wildcards;
+        click("ONLYSUB.PCX");
+        press("F3");
+        wait_for_picture(stripes(2), 288, 220);
+        press("Esc");
+    }
+
+    for (const auto& [wildcards, words] : {std::pair<std::string, std::string>{"A:*.*", "Drive A holds no"},
+                                           {"Q:*.*", "Drive Q does not exist."},
+                                           {"SUB\\*.PCX,\\*.LVL", "one directory."}}) {
+        type_wildcards(wildcards);
+        EXPECT_TRUE(shows(words)) << wildcards;
+        screenshot("file_view_refused");
+        press("Enter", "Esc");
+        wait_for_absence("Select file(s) to view");
+    }
+}
+
 RUN_WITH_BOTH_PROGRAMS(resident_menus);
 
 } // namespace

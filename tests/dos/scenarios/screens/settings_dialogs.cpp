@@ -177,6 +177,24 @@ TEST_P(settings_dialogs, directory_paths_refuses_what_cannot_be_used_or_stored) 
               std::tuple(4, std::array{'P', 'C', '\0'}));
 }
 
+TEST_P(settings_dialogs, directory_paths_refuses_a_grab_directory_longer_than_the_settings_hold) {
+    // Both exist, and the shorter is what the longer would be cut to.
+    const std::string longest = "C:\\D1234567\\D2234567\\D3234567\\D4234567\\D5234567\\D6234567\\EEEEEEE";
+    ASSERT_EQ(longest.size(), sizeof(settings_body::grab_dir));
+    make_directory(longest.substr(3));
+    make_directory(longest.substr(3, longest.size() - 4));
+    open_screens();
+    choose("Edit", "Files");
+    press("Tab");
+    type(longest);
+    press("F3");
+    EXPECT_TRUE(shows("most 63 characters."));
+    screenshot("grab_directory_too_long");
+    press("Enter", "Backspace", "F3");
+    wait_for_absence("Directory Paths");
+    EXPECT_STREQ(save_settings().grab_dir.c_str(), longest.substr(0, longest.size() - 1).c_str());
+}
+
 TEST_P(settings_dialogs, directory_paths_names_a_blank_entry_before_a_missing_directory) {
     settings_body settings = default_settings();
     settings.image_path = "C:\\PICS;;D:\\ART";
