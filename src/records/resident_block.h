@@ -57,7 +57,7 @@ constexpr bool is_hook_wanted(hook which, runtime::flags<hot_key_source> sources
     case print_screen_hook.interrupt: return sources.has(hot_key_source::print_screen);
     case keyboard_hook.interrupt: return sources.has(hot_key_source::keyboard) || pacing.has(poll_method::keyboard);
     case timer_hook.interrupt: return pacing.has(poll_method::timer);
-    // DOS carries the private call, and its idle call runs a waiting action.
+    // DOS carries the private call, and its idle call runs a pending action.
     default: return true;
     }
 }

@@ -32,7 +32,7 @@ void file_list();
 void inspect_cursor(records::hot_key_function function);
 
 /// The movable cursor alone, starting in the top left corner.
-void inspect_cursor_deferred();
+void inspect_cursor_from_the_corner();
 
 /// Writes a text screen, or a chosen part of a graphics screen, to the next free grab file.
 void grab_screen();

@@ -31,10 +31,10 @@ struct {
     bool running = false;
 
     /// What a pending `view_marked` stands for: the hot key and the watch share that code.
-    action deferred_view = view_picture;
+    action pending_view = view_picture;
 
-    /// The program over which the waiting action was asked for, and over which alone it may come up.
-    std::uint16_t deferred_over = 0;
+    /// The program over which the pending action was asked for, and over which alone it may come up.
+    std::uint16_t pending_over = 0;
 } activation;
 
 bool dos_is_busy(dos_state dos, bool on_tick) {
@@ -117,8 +117,8 @@ action action_for(pending_action code) {
     case pending_action::grab: return grab_screen;
     case pending_action::menu: return popup_menu;
     case pending_action::file_list: return file_list;
-    case pending_action::inspect_cursor: return inspect_cursor_deferred;
-    case pending_action::view_marked: return activation.deferred_view;
+    case pending_action::inspect_cursor: return inspect_cursor_from_the_corner;
+    case pending_action::view_marked: return activation.pending_view;
     default: return nullptr;
     }
 }
@@ -139,7 +139,7 @@ bool make_way_for_action(dos_state dos) {
     return true;
 }
 
-void activate_or_defer(action work, pending_action code) {
+void run_or_leave_pending(action work, pending_action code) {
     if (block.busy_flags.has(busy_flag::refusing))
         return;
     if (make_way_for_action(dos_state::unknown)) {
@@ -147,9 +147,9 @@ void activate_or_defer(action work, pending_action code) {
     } else if (code != pending_action::none) {
         block.pending = true;
         block.pending_action = code;
-        activation.deferred_over = running_program();
+        activation.pending_over = running_program();
         if (code == pending_action::view_marked)
-            activation.deferred_view = work;
+            activation.pending_view = work;
     }
 }
 
@@ -159,21 +159,21 @@ void run_pending_action() {
         return;
     block.pending = false;
     // Another program's screen may be on display by now, or the next program may be using that PSP.
-    const std::uint16_t deferred_over = std::exchange(activation.deferred_over, 0);
-    if (deferred_over != 0 && deferred_over != running_program())
+    const std::uint16_t pending_over = std::exchange(activation.pending_over, 0);
+    if (pending_over != 0 && pending_over != running_program())
         play_sound(sound::error);
     else if (const action work = action_for(block.pending_action))
         run(work);
 }
 
-void run_requested_action() {
-    activation.deferred_over = 0;
+void run_pending_action_of_lvmain() {
+    activation.pending_over = 0;
     run_pending_action();
 }
 
 void drop_pending_action() {
     block.pending = false;
-    activation.deferred_over = 0;
+    activation.pending_over = 0;
     play_sound(sound::error);
 }
 
@@ -181,7 +181,7 @@ void start_auto_view(watch_view why) {
     if (activation.running)
         view_picture_passively(why);
     else
-        activate_or_defer(why == watch_view::automatic ? auto_view : asked_for_view, pending_action::view_marked);
+        run_or_leave_pending(why == watch_view::automatic ? auto_view : asked_for_view, pending_action::view_marked);
 }
 
 } // namespace resident

@@ -19,16 +19,17 @@ extern "C" bool serving_tick;
 /// False when what was interrupted cannot bear an action now. True also means that clock and keyboard are running.
 bool make_way_for_action(dos_state dos);
 
-/// Runs the action now if that is safe. Otherwise it waits as `code`, in place of any that waited; `none` cannot wait.
-void activate_or_defer(action work, records::pending_action code);
+/// Runs the action now if that is safe. Otherwise it is left pending as `code`, in place of any that was; `none` cannot
+/// be left pending.
+void run_or_leave_pending(action work, records::pending_action code);
 
-/// Runs the waiting action, unless the program over which it was asked for has ended since.
+/// Runs the pending action, unless the program over which it was asked for has ended since.
 void run_pending_action();
 
-/// Runs the action that LVMAIN has left waiting.
-void run_requested_action();
+/// Runs the action that LVMAIN has left pending.
+void run_pending_action_of_lvmain();
 
-/// The program over which the waiting action was asked for has ended.
+/// The program over which the pending action was asked for has ended.
 void drop_pending_action();
 
 /// Shows the first marked name in a passive viewer, now or as soon as that is safe.

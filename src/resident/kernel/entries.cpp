@@ -46,12 +46,13 @@ void point_and_shoot() { inspect_cursor(hot_key_function::point_and_shoot); }
 
 void act_on(hot_key_function function) {
     switch (action_of(function)) {
-    case action_of(hot_key_function::menu): return activate_or_defer(popup_menu, pending_action::menu);
-    case action_of(hot_key_function::grab): return activate_or_defer(grab_screen, pending_action::grab);
-    case action_of(hot_key_function::view): return activate_or_defer(view_as_marked_now, pending_action::view_marked);
+    case action_of(hot_key_function::menu): return run_or_leave_pending(popup_menu, pending_action::menu);
+    case action_of(hot_key_function::grab): return run_or_leave_pending(grab_screen, pending_action::grab);
+    case action_of(hot_key_function::view):
+        return run_or_leave_pending(view_as_marked_now, pending_action::view_marked);
     case action_of(hot_key_function::shoot):
-        return activate_or_defer(unsigned(function) & records::moves_cursor_first ? point_and_shoot : shoot,
-                                 pending_action::none);
+        return run_or_leave_pending(unsigned(function) & records::moves_cursor_first ? point_and_shoot : shoot,
+                                    pending_action::none);
     case action_of(hot_key_function::watch):
         if (!block.pending)
             scan_text_screen(instant_watch);
@@ -94,7 +95,7 @@ void act_on(hot_key_function function) {
     if (what == records::request::release_ems)
         release_ems_page();
     else if (what == records::request::run_pending_action)
-        run_requested_action();
+        run_pending_action_of_lvmain();
 }
 
 [[gnu::used]] void on_program_end() { drop_pending_action(); }

@@ -50,7 +50,7 @@ void on_watch_due();
 void on_action_pending();
 void on_dos_idle();
 void on_request(records::request what);
-/// The program ends, and with it any action that waits to come up over it.
+/// The program ends, and with it any action that is pending over it.
 void on_program_end();
 }
 

@@ -71,7 +71,7 @@
 .Lnone\@:
 .endm
 
-# The moments at which DOS lets a waiting action come up that the user can foresee: when the program next calls DOS, and
+# The moments at which DOS lets a pending action come up that the user can foresee: when the program next calls DOS, and
 # when DOS comes back from the call that held the action back, the outermost one. Never while LVMAIN has suspended us.
 .macro serve_pending_action_in_dos
     cmpb $0, %cs:pending
@@ -313,10 +313,10 @@ let_go_of_a_stale_mark:
     je program_ends
     cmpb $execute, %ah
     jne marked_call
-# What waits over the program that starts another comes up first, or, when that program has ended already, is dropped.
+# What is pending over the program that starts another comes up first, or, when that program has ended already, is dropped.
     serve_pending_action_in_dos
     jmp dos_passes
-# An action that waits to come up over this program must not come up over the next one.
+# An action that is pending over this program must not come up over the next one.
 program_ends:
     cmpb $0, %cs:pending
     je dos_passes

@@ -128,7 +128,7 @@ void inspect_cursor(records::hot_key_function function) {
         view_named_file();
 }
 
-void inspect_cursor_deferred() {
+void inspect_cursor_from_the_corner() {
     cell_position cell{0, 0};
     move_cursor(cell);
 }

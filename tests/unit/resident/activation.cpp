@@ -95,7 +95,7 @@ TEST(activation, drops_a_waiting_action_with_the_error_sound_once_its_program_ha
     block = {.indos = indos};
     pc::poke8(indos, 1);
     pc::poke16(current_psp, 0x1234);
-    activate_or_defer([] { FAIL() << "ran inside DOS"; }, records::pending_action::grab);
+    run_or_leave_pending([] { FAIL() << "ran inside DOS"; }, records::pending_action::grab);
     ASSERT_TRUE(block.pending);
 
     pc::poke8(indos, 0);
