@@ -4,6 +4,7 @@
 #include "core/file_names.h"
 #include "core/messages.h"
 #include "core/resident_link.h"
+#include "graphics/display.h"
 #include "pc/directory.h"
 #include "pc/file.h"
 #include "records/config_file.h"
@@ -34,12 +35,14 @@ bool read_contents(const runtime::path& name, file_contents& contents) {
     using records::config_fault;
     const pc::file file(name.c_str());
     const config_fault fault =
-        file ? records::read_config_file(file, contents.header, contents.description, contents.body)
+        file ? records::read_config_file(file, contents.header, contents.description, contents.body, graphics::can_show)
              : config_fault::unsound;
     if (fault == config_fault::wrong_revision)
         error_message("Incorrect version config file!\nConfig file %s is stamped revision %d.\n"
                       "Lumivant expected revision %d.\nSettings NOT loaded.\n\n",
                       name, contents.header.revision, current_revision);
+    else if (fault == config_fault::invalid)
+        error_message("File '%s' is not a valid settings file.\nSettings NOT loaded.\n", name);
     else if (fault != config_fault::none)
         error_message("Error reading file '%s'.\n", name);
     return fault == config_fault::none;

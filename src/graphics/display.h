@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/video.h"
+
 #include <cstdint>
 
 namespace graphics {
@@ -10,6 +12,9 @@ constexpr std::uint8_t hercules_graphics_mode = 0x09;
 /// Every other operation of the kit works in the display type chosen last. Changes nothing on the screen.
 /// False for a number that names no type.
 [[nodiscard]] bool choose_display_type(unsigned type);
+
+/// Whether the mode is one of the kit's display types as it is: its number, size and colours those of its type.
+bool can_show(const records::video_mode_info& mode);
 
 /// Sets the video mode of the display type, unless the BIOS reports it already.
 void enter_graphics_mode();

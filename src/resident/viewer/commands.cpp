@@ -43,6 +43,9 @@ struct picture_facts {
 /// The full name of the file that is being viewed.
 constinit runtime::path work_name;
 
+/// Kept here rather than on the resident stack, which a view needs for its drawing.
+constinit list_file_walk list_walk;
+
 /// Reports a failure itself.
 [[gnu::noinline]] bool read_picture_header(picture_facts& picture) {
     records::pcx_header header;
@@ -131,10 +134,7 @@ bool view_file(name_form name, list_file_walk& list, view_options& options) {
         return view_picture_file(options);
     if (kind == suffix_kind::text_screen)
         return view_text_screen(options);
-    if (!list.begin(work_name.c_str())) {
-        report_file_error("Lists of names are nested too deeply", work_name.c_str());
-        return false;
-    }
+    list.begin(work_name.c_str());
     options.set(view_option::in_sequence);
     return true;
 }
@@ -146,12 +146,11 @@ void forget_request() {
 
 /// Shows file after file, until the user or an error ends it or the names run out.
 void view_command(name_form name, view_options options) {
-    list_file_walk list;
-    while (name != name_form::none && view_file(name, list, options))
-        name = take_next_name(list);
+    while (name != name_form::none && view_file(name, list_walk, options))
+        name = take_next_name(list_walk);
     if (name == name_form::none)
         report({box_option::error, 40}, "No more files to be displayed", nullptr);
-    list.end();
+    list_walk.end();
     forget_request();
 }
 

@@ -49,12 +49,13 @@ TEST_P(linked_command_line, views_what_the_first_directory_and_suffix_give) {
     EXPECT_TRUE(resident_part_is_awake());
 }
 
+// As MEM /C counts it, with the header that DOS keeps in front of the one block.
 TEST_P(linked_command_line, reports_on_the_resident_part) {
     boot({.ems = false});
     install_resident(*this);
     EXPECT_THAT(capture(program("/Install /Status")).output,
                 testing::AllOf(testing::StartsWith("Already resident..."), HasSubstr("No EMS is available."),
-                               HasSubstr("is using " + std::to_string((memory_of("LVTSR") + 512) / 1024) +
+                               HasSubstr("is using " + std::to_string((memory_of("LVTSR") + 16 + 512) / 1024) +
                                          "k of conventional memory."),
                                HasSubstr("Watch is enabled, auto view is disabled. The menu hot-key is Alt-Q.")));
 }
