@@ -27,6 +27,10 @@ using command_tail = runtime::fixed_text<127>;
 
 command_tail own_command_tail();
 
+/// DOS passes no more than 126 characters of a line. Of a longer one it passes the first 127 with that count, and
+/// leaves the whole line to a variable that the programs do not read.
+bool command_tail_is_cut();
+
 std::uint16_t environment_segment();
 
 /// Puts the variable's value, cut to fit and terminated, into `value`. False when there is no such variable.

@@ -129,8 +129,10 @@ unsigned place_screen_buffer(unsigned top) {
         say("Error running configuration program: ", program.c_str());
 }
 
-/// False when the command tail is for LVMAIN.
+/// False when the command tail is for LVMAIN, which also tells of a line that DOS has cut.
 [[gnu::noinline]] bool process_command_line() {
+    if (pc::command_tail_is_cut())
+        return false;
     const pc::command_tail tail = pc::own_command_tail();
     const auto name = config_file_in(tail);
     if (name && load_config_file(*name))

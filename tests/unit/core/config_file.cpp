@@ -33,8 +33,9 @@ TEST_F(config_file, is_found_here_or_beside_the_resident_part_and_remembered_by_
 
 TEST_F(config_file, whose_name_does_not_fit_is_not_found_under_a_shorter_one) {
     files["C:\\" + std::string(122, 'N') + ".C"] = file_with(Data);
-    EXPECT_FALSE(read_config("C:\\" + std::string(122, 'n')));
-    EXPECT_THAT(printed(), StartsWith("Error accessing file 'C:\\nnn"));
+    const std::string name = "C:\\" + std::string(122, 'n');
+    EXPECT_FALSE(read_config(name));
+    EXPECT_EQ(printed(), "Path too long: '" + name + "'.\n\n");
 }
 
 TEST_F(config_file, takes_a_description_of_any_length_and_terminates_every_text) {
@@ -141,7 +142,7 @@ TEST_F(config_file, survives_a_write_that_fails) {
 
     free_disk_space = 5320;
     EXPECT_FALSE(write_config(std::string(125, 'n')));
-    EXPECT_THAT(printed(), StartsWith("Error creating file 'nnn"));
+    EXPECT_EQ(printed(), "Path too long: '" + std::string(125, 'n') + "'.\n\n");
 
     Data.revision = 0;
     EXPECT_FALSE(write_config("old"));
