@@ -77,11 +77,8 @@ bool can_show(const records::video_mode_info& mode) {
     if (mode.pcx_mode >= display_types.size())
         return false;
     const display_type& type = display_types[mode.pcx_mode];
-    const bool has_its_colors = mode.is_two_color_variant() ? type.depth == color_planes && mode.pixel_bits == 1
-                                                            : mode.pixel_bits == type.depth;
-    return (mode.video_mode & ~records::two_color_variant) == type.video_mode && has_its_colors &&
-           mode.colors == std::uint8_t(1U << mode.pixel_bits) && mode.x_pixels == type.size.width &&
-           mode.y_pixels == type.size.height;
+    // A type shows fewer colours too, as in this system's own two-colour use of the 16-colour modes.
+    return mode.pixel_bits <= type.depth && mode.x_pixels == type.size.width && mode.y_pixels == type.size.height;
 }
 
 bool lies_on_screen(const rectangle& area) {

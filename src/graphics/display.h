@@ -13,7 +13,7 @@ constexpr std::uint8_t hercules_graphics_mode = 0x09;
 /// False for a number that names no type.
 [[nodiscard]] bool choose_display_type(unsigned type);
 
-/// Whether the mode is one of the kit's display types as it is: its number, size and colours those of its type.
+/// Whether the mode is shown by the kit's display type that it names: at the size of that type, and no deeper.
 bool can_show(const records::video_mode_info& mode);
 
 /// Sets the video mode of the display type, unless the BIOS reports it already.

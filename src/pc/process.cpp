@@ -59,8 +59,6 @@ command_tail own_command_tail() {
     return tail;
 }
 
-bool command_tail_is_cut() { return peek8(far_at(current_psp(), psp_command_tail)) > command_tail::capacity; }
-
 std::uint16_t environment_segment() { return peek16(far_at(current_psp(), psp_environment)); }
 
 bool environment_variable(std::string_view name, std::span<char> value) {

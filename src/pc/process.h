@@ -22,14 +22,14 @@ dos_version running_dos_version();
 /// The segment of the program segment prefix, the record by which DOS knows the running process.
 std::uint16_t current_psp();
 
-/// What the user typed after the program's name.
-using command_tail = runtime::fixed_text<127>;
+/// What the user typed after the program's name. DOS passes no more than 126 characters of a line. Of a longer one it
+/// passes the first 127 with that count, and leaves the whole line to a variable that the programs do not read.
+using command_tail = runtime::fixed_text<128>;
+constexpr std::size_t longest_command_tail = 126;
 
 command_tail own_command_tail();
 
-/// DOS passes no more than 126 characters of a line. Of a longer one it passes the first 127 with that count, and
-/// leaves the whole line to a variable that the programs do not read.
-bool command_tail_is_cut();
+inline bool is_cut(const command_tail& tail) { return tail.size() > longest_command_tail; }
 
 std::uint16_t environment_segment();
 

@@ -131,9 +131,9 @@ unsigned place_screen_buffer(unsigned top) {
 
 /// False when the command tail is for LVMAIN, which also tells of a line that DOS has cut.
 [[gnu::noinline]] bool process_command_line() {
-    if (pc::command_tail_is_cut())
-        return false;
     const pc::command_tail tail = pc::own_command_tail();
+    if (pc::is_cut(tail))
+        return false;
     const auto name = config_file_in(tail);
     if (name && load_config_file(*name))
         Data.install_state = install_state::installed;

@@ -43,9 +43,6 @@ struct picture_facts {
 /// The full name of the file that is being viewed.
 constinit runtime::path work_name;
 
-/// Kept here rather than on the resident stack, which a view needs for its drawing.
-constinit list_file_walk list_walk;
-
 /// Reports a failure itself.
 [[gnu::noinline]] bool read_picture_header(picture_facts& picture) {
     records::pcx_header header;
@@ -146,11 +143,12 @@ void forget_request() {
 
 /// Shows file after file, until the user or an error ends it or the names run out.
 void view_command(name_form name, view_options options) {
-    while (name != name_form::none && view_file(name, list_walk, options))
-        name = take_next_name(list_walk);
+    list_file_walk list;
+    while (name != name_form::none && view_file(name, list, options))
+        name = take_next_name(list);
     if (name == name_form::none)
         report({box_option::error, 40}, "No more files to be displayed", nullptr);
-    list_walk.end();
+    list.end();
     forget_request();
 }
 

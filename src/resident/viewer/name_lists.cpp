@@ -3,6 +3,7 @@
 #include "pc/directory.h"
 #include "records/settings.h"
 #include "resident/text/file_reader.h"
+#include "runtime/ascii.h"
 
 namespace resident::viewer {
 namespace {
@@ -30,16 +31,16 @@ void list_file_walk::end() {
     Data.list_file.clear();
     noted_list.clear();
     begun_since_noted = 0;
-    span = 1;
+    span = 0;
 }
 
 bool list_file_walk::has_come_round() {
-    if (noted_list == Data.list_file)
+    if (runtime::equal_ignoring_case(noted_list, Data.list_file))
         return true;
-    if (++begun_since_noted == span) {
+    if (begun_since_noted++ == span) {
         noted_list = Data.list_file;
         begun_since_noted = 0;
-        span *= 2;
+        span = 2 * span + 1;
     }
     return false;
 }
