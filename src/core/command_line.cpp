@@ -316,8 +316,8 @@ run_plan run_command_line(std::string_view tail) {
 
 // A line that DOS has cut would be carried out as another line than the one typed, with a shorter name, say.
 run_plan run_own_command_line() {
-    if (const pc::command_tail tail = pc::own_command_tail(); !pc::is_cut(tail))
-        return run_command_line(tail);
+    if (const std::optional<pc::command_tail> tail = pc::own_command_tail())
+        return run_command_line(*tail);
     print("Command line too long: DOS passes no more than 126 characters.\n");
     return {.opens_screens = false, .is_given_up = true};
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -22,14 +23,12 @@ dos_version running_dos_version();
 /// The segment of the program segment prefix, the record by which DOS knows the running process.
 std::uint16_t current_psp();
 
-/// What the user typed after the program's name. DOS passes no more than 126 characters of a line. Of a longer one it
-/// passes the first 127 with that count, and leaves the whole line to a variable that the programs do not read.
-using command_tail = runtime::fixed_text<128>;
-constexpr std::size_t longest_command_tail = 126;
+/// What the user typed after the program's name.
+using command_tail = runtime::fixed_text<127>;
 
-command_tail own_command_tail();
-
-inline bool is_cut(const command_tail& tail) { return tail.size() > longest_command_tail; }
+/// None when DOS has cut the line. DOS passes no more than 126 characters of a line; of a longer one it passes a part
+/// with the count 127, and leaves the whole line to a variable that the programs do not read.
+std::optional<command_tail> own_command_tail();
 
 std::uint16_t environment_segment();
 
