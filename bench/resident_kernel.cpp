@@ -4,6 +4,7 @@
 #include "records/settings.h"
 #include "rig/guests.h"
 #include "rig/netpbm.h"
+#include "rig/resident_part.h"
 #include "rig/stack_gauge.h"
 #include "timed_machine.h"
 
@@ -26,13 +27,25 @@ void install(rig::machine& pc, void (*change)(records::settings_body&)) {
     pc.run("LVTSR /i");
 }
 
-/// Alt-W for a scan, Alt-N for nothing at all, and Print Screen with printing on.
+constexpr std::size_t idle_key = 4;
+
+/// Alt-W for a scan, Alt-N for the same until `make_idle_key`, and Print Screen with printing on.
 void with_more_keys(records::settings_body& settings) {
     settings.general_options.clear(records::option::watch);
     settings.driver_options.set(records::driver::print);
     settings.hot_key_table.hot_key_method.set(records::hot_key_source::print_screen);
     settings.hot_key_table.hot_key[3] = {pc::scan_code::w, pc::shift_key::alt, hot_key_function::watch};
-    settings.hot_key_table.hot_key[4] = {pc::scan_code::n, pc::shift_key::alt, hot_key_function{}};
+    settings.hot_key_table.hot_key[idle_key] = {pc::scan_code::n, pc::shift_key::alt, hot_key_function::watch};
+}
+
+/// Makes Alt-N a hot key for no function at all: the resident part takes it and does nothing. No settings file may
+/// hold such a key, so it goes straight into the resident part's copy.
+void make_idle_key(rig::machine& pc) {
+    const records::settings layout{};
+    const std::ptrdiff_t function_offset =
+        reinterpret_cast<const char*>(&layout.hot_key_table.hot_key[idle_key].function_code) -
+        reinterpret_cast<const char*>(&layout);
+    pc.guest().poke(rig::resident_settings_address(pc) + function_offset, hot_key_function{});
 }
 
 double scan_time() {
@@ -40,6 +53,7 @@ double scan_time() {
     timed_machine pc;
     pc.boot();
     install(pc, with_more_keys);
+    make_idle_key(pc);
     rig::bytes cells;
     for (std::size_t cell = 0; cell < 80 * 25; ++cell)
         cells.insert(cells.end(), {std::uint8_t(prose[cell % prose.size()]), 0x07});

@@ -13,6 +13,7 @@
 #include "core/video_modes.h"
 #include "core/view_requests.h"
 #include "pc/aborts.h"
+#include "pc/process.h"
 #include "records/config_file.h"
 #include "runtime/ascii.h"
 
@@ -311,6 +312,14 @@ run_plan scan(std::string_view tail, bool is_checking) {
 run_plan run_command_line(std::string_view tail) {
     const run_plan checked = scan(tail, true);
     return checked.is_given_up ? run_plan{.opens_screens = false, .is_given_up = true} : scan(tail, false);
+}
+
+// A line that DOS has cut would be carried out as another line than the one typed, with a shorter name, say.
+run_plan run_own_command_line() {
+    if (const std::optional<pc::command_tail> tail = pc::own_command_tail())
+        return run_command_line(*tail);
+    print("Command line too long: DOS passes no more than 126 characters.\n");
+    return {.opens_screens = false, .is_given_up = true};
 }
 
 } // namespace core

@@ -17,4 +17,7 @@ struct run_plan {
 /// invalid is refused whole, with a word on each fault.
 run_plan run_command_line(std::string_view tail);
 
+/// The line that this program was started with.
+run_plan run_own_command_line();
+
 } // namespace core

@@ -4,9 +4,11 @@
 #include "core/file_names.h"
 #include "core/messages.h"
 #include "core/resident_link.h"
+#include "graphics/display.h"
 #include "pc/directory.h"
 #include "pc/file.h"
 #include "records/config_file.h"
+#include "runtime/ascii.h"
 
 #include <algorithm>
 
@@ -34,12 +36,14 @@ bool read_contents(const runtime::path& name, file_contents& contents) {
     using records::config_fault;
     const pc::file file(name.c_str());
     const config_fault fault =
-        file ? records::read_config_file(file, contents.header, contents.description, contents.body)
+        file ? records::read_config_file(file, contents.header, contents.description, contents.body, graphics::can_show)
              : config_fault::unsound;
     if (fault == config_fault::wrong_revision)
         error_message("Incorrect version config file!\nConfig file %s is stamped revision %d.\n"
                       "Lumivant expected revision %d.\nSettings NOT loaded.\n\n",
                       name, contents.header.revision, current_revision);
+    else if (fault == config_fault::invalid)
+        error_message("File '%s' is not a valid settings file.\nSettings NOT loaded.\n", name);
     else if (fault != config_fault::none)
         error_message("Error reading file '%s'.\n", name);
     return fault == config_fault::none;
@@ -47,11 +51,9 @@ bool read_contents(const runtime::path& name, file_contents& contents) {
 
 bool is_bare(std::string_view name) { return runtime::directory_of(name).empty(); }
 
-/// `tried` becomes the last name that was tried, and `full_name` the path to remember.
-bool find_config(std::string_view name, runtime::path& tried, runtime::path& full_name) {
-    if (!tried.assign(name) || !add_default_ext(tried, config_extension))
-        return false;
-    full_name = tried;
+/// `tried` becomes the last name that was tried, and `full_name` the path to remember. The name has its extension.
+bool find_config(const runtime::path& name, runtime::path& tried, runtime::path& full_name) {
+    tried = full_name = name;
     if (!pc::file_exists(tried.c_str())) {
         if (!is_bare(tried) || !runtime::join_path(full_name, Data.program_dir, tried))
             return false;
@@ -77,6 +79,13 @@ bool write_contents(pc::file& file) {
     const bool written =
         file.write(records::config_header{Data.revision, sizeof block}) && file.write(block) && file.write(Data.body());
     return file.close() && written;
+}
+
+/// DOS may have shortened the name that it was given.
+void report_saving(const runtime::path& target) {
+    runtime::path written;
+    pc::full_name_of_file(target.c_str(), written);
+    info_message("Status saved to file '%s'.\n%s\n", written, description);
 }
 
 enum class write_result : std::uint8_t { written, not_created, not_written };
@@ -106,12 +115,13 @@ write_result replace_file(const runtime::path& name) {
     return complete ? write_result::not_created : write_result::not_written;
 }
 
-} // namespace
-
-bool read_config(std::string_view name) {
-    runtime::path tried;
+/// `tried` becomes the last name that was tried, if any.
+bool read_config(std::string_view name, runtime::path& tried) {
+    runtime::path asked_for;
+    if (!take_path(asked_for, name, config_extension))
+        return false;
     runtime::path full_name;
-    if (!find_config(name, tried, full_name)) {
+    if (!find_config(asked_for, tried, full_name)) {
         error_message("Error accessing file '%s'.\n", tried);
         return false;
     }
@@ -128,28 +138,46 @@ bool read_config(std::string_view name) {
     return true;
 }
 
+/// Whether the path leads to another file than the one tried, which need be neither tried nor told of twice.
+bool names_another_file(std::string_view path, const runtime::path& tried) {
+    runtime::path asked_for;
+    runtime::path first;
+    runtime::path second;
+    return !asked_for.assign(path) || !pc::canonical_path(tried.c_str(), first) ||
+           !pc::canonical_path(asked_for.c_str(), second) || !runtime::equal_ignoring_case(first, second);
+}
+
+} // namespace
+
+bool read_config(std::string_view name) {
+    runtime::path tried;
+    return read_config(name, tried);
+}
+
 bool write_config(std::string_view name) {
     if (Data.revision == 0) {
         error_message("Write failure - data is not initialized!\n");
         return false;
     }
     runtime::path target;
-    const bool fits =
-        target.assign(name.empty() ? records::default_config_name : name) && add_default_ext(target, config_extension);
-    const write_result result = fits ? replace_file(target) : write_result::not_created;
+    if (!take_path(target, name.empty() ? records::default_config_name : name, config_extension))
+        return false;
+    const write_result result = replace_file(target);
     if (result == write_result::not_created)
         error_message("Error creating file '%s'.\n", target);
     else if (result == write_result::not_written)
         error_message("Error writing file '%s'.\n", target);
     else if (!screens_active())
-        info_message("Status saved to file '%s'.\n%s\n", target, description);
+        report_saving(target);
     return result == write_result::written;
 }
 
 void load_config_or_defaults() {
     if (Data.revision != 0)
         return;
-    if (!read_config(records::default_config_name) && !read_config(Data.config_path)) {
+    runtime::path tried;
+    if (!read_config(records::default_config_name, tried) &&
+        (!names_another_file(Data.config_path, tried) || !read_config(Data.config_path))) {
         print("\nBad or missing config file; using default settings.\n");
         ask_for_key("Press any key...");
         restore_defaults();

@@ -32,6 +32,13 @@ bool add_default_ext(runtime::path& name, std::string_view extension) {
     return has_extension(name) || (name.append('.') && name.append(extension));
 }
 
+bool take_path(runtime::path& result, std::string_view name, std::string_view extension) {
+    const bool fits = result.assign(name) && (extension.empty() || add_default_ext(result, extension));
+    if (!fits)
+        error_message("Path too long: '%s'.\n", name);
+    return fits;
+}
+
 bool has_suffix(std::string_view name, std::string_view letters) {
     const std::string_view suffix = runtime::extension_of(name);
     return !suffix.empty() &&

@@ -15,6 +15,10 @@ bool has_extension(std::string_view name);
 /// Appends a dot and the extension unless the file name has a dot. False when that does not fit.
 [[nodiscard]] bool add_default_ext(runtime::path& name, std::string_view extension);
 
+/// The name that the user gave, with the extension unless it has one of its own. False, having said that the path is
+/// too long, when it does not fit.
+[[nodiscard]] bool take_path(runtime::path& result, std::string_view name, std::string_view extension = {});
+
 /// Compares as DOS does: without regard to case, and three letters at most.
 bool has_suffix(std::string_view name, std::string_view letters);
 

@@ -44,7 +44,7 @@ int run_main(screens_runner run_setup_ui) {
     const pc::caught_aborts caught;
     tsr_find();
     set_config_path();
-    const run_plan plan = run_command_line(pc::own_command_tail());
+    const run_plan plan = run_own_command_line();
     const bool succeeded = complete(plan, run_setup_ui) && !plan.has_failed;
     // LVTSR, which ends without a word when it is not installed, cannot tell that Ctrl-C was the reason.
     if (pc::abort_requested && tsr_awaits_installation())

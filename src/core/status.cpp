@@ -80,10 +80,13 @@ key_text menu_key_name() {
     return "unassigned";
 }
 
-/// As MEM counts it: with the PSP in front of the resident part, and to the nearest kilobyte.
+/// As MEM /C counts it: the block that DOS keeps for the resident part with the PSP in front of it and the paragraph
+/// of DOS's own header before that, to the nearest kilobyte.
 unsigned kilobytes_kept(const records::resident_block& block) {
     constexpr unsigned psp_paragraphs = 256 / pc::paragraph_size;
-    return ((block.resident_size + psp_paragraphs) * pc::paragraph_size + kilobyte / 2) / kilobyte;
+    constexpr unsigned header_paragraphs = 1;
+    const unsigned paragraphs = header_paragraphs + psp_paragraphs + block.resident_size;
+    return (paragraphs * pc::paragraph_size + kilobyte / 2) / kilobyte;
 }
 
 std::string_view state_of(bool is_on) { return is_on ? "enabled" : "disabled"; }

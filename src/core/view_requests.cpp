@@ -94,7 +94,11 @@ bool view_from_command_line(std::string_view specification, std::string_view lay
     const bool has_all = has_every_name(names, specification);
     if (has_all && names.empty())
         print("No files matching '%s' found.\n", specification);
-    return tsr_view_images(names, layout_set) && has_all;
+    const bool is_shown = tsr_view_images(names, layout_set);
+    // Without its messages the resident part has failed in silence.
+    if (!is_shown && !names.empty() && !Data.general_options.has(records::option::warnings))
+        print("Not every file could be shown. Switch warning messages on to see why.\n");
+    return is_shown && has_all;
 }
 
 } // namespace core

@@ -73,6 +73,14 @@ bool choose_display_type(unsigned type) {
     return true;
 }
 
+bool can_show(const records::video_mode_info& mode) {
+    if (mode.pcx_mode >= display_types.size())
+        return false;
+    const display_type& type = display_types[mode.pcx_mode];
+    // A type shows fewer colours too, as in this system's own two-colour use of the 16-colour modes.
+    return mode.pixel_bits <= type.depth && mode.x_pixels == type.size.width && mode.y_pixels == type.size.height;
+}
+
 bool lies_on_screen(const rectangle& area) {
     return area.left <= area.right && area.right < display.screen.size.width && area.top <= area.bottom &&
            area.bottom < display.screen.size.height;

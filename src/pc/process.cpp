@@ -52,10 +52,13 @@ dos_version running_dos_version() {
 
 std::uint16_t current_psp() { return call(service::dos, get_psp).bx; }
 
-command_tail own_command_tail() {
+std::optional<command_tail> own_command_tail() {
     const far_pointer counted = far_at(current_psp(), psp_command_tail);
+    const std::size_t count = peek8(counted);
+    if (count > command_tail::capacity)
+        return std::nullopt;
     command_tail tail;
-    far_copy(address_of(&tail), counted + 1, std::min<std::size_t>(peek8(counted), command_tail::capacity));
+    far_copy(address_of(&tail), counted + 1, count);
     return tail;
 }
 

@@ -26,7 +26,9 @@ std::uint16_t current_psp();
 /// What the user typed after the program's name.
 using command_tail = runtime::fixed_text<127>;
 
-command_tail own_command_tail();
+/// None when DOS has cut the line. DOS passes no more than 126 characters of a line; of a longer one it passes a part
+/// with the count 127, and leaves the whole line to a variable that the programs do not read.
+std::optional<command_tail> own_command_tail();
 
 std::uint16_t environment_segment();
 

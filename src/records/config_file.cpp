@@ -14,11 +14,6 @@ bool counts_fit(const settings_body& body) {
            body.hot_key_table.hot_key_count <= max_hot_keys && body.suffix_count <= max_suffixes;
 }
 
-/// Placing a picture divides by a side less one, and multiplies a side by a 16-bit fraction.
-bool has_usable_size(const video_mode_info& mode) {
-    return std::int16_t(mode.x_pixels) > 1 && std::int16_t(mode.y_pixels) > 1;
-}
-
 /// One root at level 0; a node lies one level below the node before it at most, and only below a group.
 bool forms_tree(const watch_options& watch) {
     unsigned shallowest = 0;
@@ -55,6 +50,8 @@ bool vet_watch(watch_options& watch) {
 /// without one (a body of zeros, say) never came from it, and would install a resident part that no key reaches.
 bool could_be_written(const settings_body& body) { return body.hot_key_table.hot_key_count != 0; }
 
+bool has_known_function(const hot_key_entry& key) { return is_known(key.function_code); }
+
 } // namespace
 
 config_fault read_config_header(const pc::file& file, config_header& header, description_block& description) {
@@ -69,20 +66,22 @@ config_fault read_config_header(const pc::file& file, config_header& header, des
 }
 
 config_fault read_config_file(const pc::file& file, config_header& header, description_block& description,
-                              settings_body& body) {
+                              settings_body& body, mode_test can_show) {
     const config_fault fault = read_config_header(file, header, description);
     if (fault != config_fault::none)
         return fault;
     // Were the lengths and the size to disagree, the settings would be read from the wrong place.
     const int body_start = int(sizeof header) + header.description_length;
-    const bool is_sound = file.seek(0, pc::file::origin::end) == body_start + int(sizeof body) &&
-                          file.seek(body_start) == body_start && file.read(body) && could_be_written(body) &&
-                          vet_settings(body);
-    return is_sound ? config_fault::none : config_fault::unsound;
+    const bool is_whole = file.seek(0, pc::file::origin::end) == body_start + int(sizeof body) &&
+                          file.seek(body_start) == body_start && file.read(body);
+    if (!is_whole)
+        return config_fault::unsound;
+    return could_be_written(body) && vet_settings(body, can_show) ? config_fault::none : config_fault::invalid;
 }
 
-bool vet_settings(settings_body& body) {
-    if (!counts_fit(body) || !std::ranges::all_of(body.global_options.video.modes(), has_usable_size))
+bool vet_settings(settings_body& body, mode_test can_show) {
+    if (!counts_fit(body) || !std::ranges::all_of(body.hot_key_table.entries(), has_known_function) ||
+        !std::ranges::all_of(body.global_options.video.modes(), can_show))
         return false;
     for (layout_record& layout : body.global_options.video.layouts())
         terminate(layout.id_name.buffer());

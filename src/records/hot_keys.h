@@ -23,6 +23,18 @@ enum class hot_key_function : std::uint8_t {
 };
 constexpr std::uint8_t moves_cursor_first = 0x40;
 
+constexpr bool is_known(hot_key_function function) {
+    switch (function) {
+    case hot_key_function::menu:
+    case hot_key_function::grab:
+    case hot_key_function::watch:
+    case hot_key_function::view:
+    case hot_key_function::shoot:
+    case hot_key_function::point_and_shoot: return true;
+    }
+    return false;
+}
+
 enum class hot_key_source : std::uint8_t { keyboard = 0x02, print_screen = 0x40 };
 
 /// A key as the hot-key table holds it.

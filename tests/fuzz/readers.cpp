@@ -90,7 +90,7 @@ void use_in_main_program() {
     screens::trigger_tree tree;
     screens::convert_from_common(Data.watch_options, tree);
     screens::convert_to_common(tree, Data.watch_options);
-    EXPECT_TRUE(records::vet_settings(Data));
+    EXPECT_TRUE(records::vet_settings(Data, graphics::can_show));
 }
 
 void read_configuration(const input& in) {

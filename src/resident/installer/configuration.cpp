@@ -1,5 +1,6 @@
 #include "resident/installer/configuration.h"
 
+#include "graphics/display.h"
 #include "pc/console.h"
 #include "pc/directory.h"
 #include "pc/file.h"
@@ -23,7 +24,8 @@ bool read_settings(const char* name) {
     const pc::file file(name, pc::file_mode::read_denying_writers);
     records::config_header header;
     records::description_block description;
-    if (!file || records::read_config_file(file, header, description, Data.body()) != records::config_fault::none)
+    if (!file || records::read_config_file(file, header, description, Data.body(), graphics::can_show) !=
+                     records::config_fault::none)
         return false;
     Data.revision = header.revision;
     return true;

@@ -129,10 +129,12 @@ unsigned place_screen_buffer(unsigned top) {
         say("Error running configuration program: ", program.c_str());
 }
 
-/// False when the command tail is for LVMAIN.
+/// False when the command tail is for LVMAIN, which also tells of a line that DOS has cut.
 [[gnu::noinline]] bool process_command_line() {
-    const pc::command_tail tail = pc::own_command_tail();
-    const auto name = config_file_in(tail);
+    const std::optional<pc::command_tail> tail = pc::own_command_tail();
+    if (!tail)
+        return false;
+    const auto name = config_file_in(*tail);
     if (name && load_config_file(*name))
         Data.install_state = install_state::installed;
     return name.has_value();
@@ -238,7 +240,7 @@ int install_resident() {
     if (records::find_resident_block()) {
         say("Error: Lumivant TSR already installed.");
         // Nothing that the user asked for is done, whether or not it was understood.
-        const pc::command_tail tail = pc::own_command_tail();
+        const pc::command_tail tail = pc::own_command_tail().value_or(pc::command_tail{});
         if (const pc::command_tail words(without_outer_blanks(tail)); !words.empty())
             say("Ignored: ", words.c_str());
         return not_installed;

@@ -131,10 +131,7 @@ bool view_file(name_form name, list_file_walk& list, view_options& options) {
         return view_picture_file(options);
     if (kind == suffix_kind::text_screen)
         return view_text_screen(options);
-    if (!list.begin(work_name.c_str())) {
-        report_file_error("Lists of names are nested too deeply", work_name.c_str());
-        return false;
-    }
+    list.begin(work_name.c_str());
     options.set(view_option::in_sequence);
     return true;
 }

@@ -3,28 +3,20 @@
 #include "pc/directory.h"
 #include "records/settings.h"
 #include "resident/text/file_reader.h"
+#include "runtime/ascii.h"
 
 namespace resident::viewer {
 namespace {
 
 constexpr bool is_name_character(std::uint8_t byte) { return byte > ' ' && byte < 0x80; }
 
-std::uint16_t checksum_of(std::string_view text) {
-    unsigned sum = 0;
-    for (const char c : text)
-        sum = sum * 131 + c;
-    return std::uint16_t(sum);
-}
-
 } // namespace
 
-bool list_file_walk::begin(const char* list_name) {
+void list_file_walk::begin(const char* list_name) {
     list_line = 0;
     pc::full_name_of_file(list_name, Data.list_file);
-    const begun_before answer = note_as_begun();
-    if (answer != begun_before::no)
+    if (has_come_round())
         end();
-    return answer != begun_before::cannot_tell;
 }
 
 bool list_file_walk::next_name() {
@@ -37,18 +29,20 @@ bool list_file_walk::next_name() {
 
 void list_file_walk::end() {
     Data.list_file.clear();
-    begun_count = 0;
+    noted_list.clear();
+    begun_since_noted = 0;
+    span = 0;
 }
 
-list_file_walk::begun_before list_file_walk::note_as_begun() {
-    const std::uint16_t checksum = checksum_of(Data.list_file);
-    for (unsigned i = 0; i < begun_count; ++i)
-        if (begun[i] == checksum)
-            return begun_before::yes;
-    if (begun_count == begun.size())
-        return begun_before::cannot_tell;
-    begun[begun_count++] = checksum;
-    return begun_before::no;
+bool list_file_walk::has_come_round() {
+    if (runtime::equal_ignoring_case(noted_list, Data.list_file))
+        return true;
+    if (begun_since_noted++ == span) {
+        noted_list = Data.list_file;
+        begun_since_noted = 0;
+        span = 2 * span + 1;
+    }
+    return false;
 }
 
 // The file is opened anew for every name, so that none stays open while a picture is on show.

@@ -2,7 +2,6 @@
 
 #include "runtime/path.h"
 
-#include <array>
 #include <cstdint>
 
 namespace resident::viewer {
@@ -10,9 +9,8 @@ namespace resident::viewer {
 /// The walk through a list-of-names file, `Data.list_file`. A list that it names takes its place.
 class list_file_walk {
 public:
-    /// A list that has led to this one is not begun again, since the lists would then go round for ever. False, and
-    /// the walk is over, when more lists have led to this one than the walk can tell apart.
-    [[nodiscard]] bool begin(const char* list_name);
+    /// A list that is begun again ends the walk, since the lists would go round for ever.
+    void begin(const char* list_name);
 
     /// Puts the next name into `Data.view_file`. False, and the walk is over, when there is none.
     bool next_name();
@@ -20,14 +18,15 @@ public:
     void end();
 
 private:
-    static constexpr unsigned max_chained_lists = 32;
-
     unsigned list_line = 0;
-    unsigned begun_count = 0;
-    std::array<std::uint16_t, max_chained_lists> begun; ///< checksums of the full names
+    /// Lists that name lists in a ring come round to the one noted here once the span has grown past the ring's
+    /// length, and none comes round unless the lists do form a ring. Doubling the span finds the ring within two
+    /// rounds of it and needs just one name. All starts at zero, which is cheap to make.
+    runtime::path noted_list;
+    unsigned begun_since_noted = 0;
+    unsigned span = 0;
 
-    enum class begun_before : std::uint8_t { no, yes, cannot_tell };
-    begun_before note_as_begun();
+    bool has_come_round();
     bool read_line() const;
 };
 

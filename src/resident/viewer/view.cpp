@@ -96,12 +96,12 @@ step view::load() {
 
 step view::redraw() {
     if (!graphics::choose_display_type(mode->pcx_mode))
-        return step::end;
+        return fail("No layout for PCX file");
     graphics::enter_graphics_mode();
     load_picture_palette();
     graphics::clear_screen();
     if (!copy_picture())
-        return fail();
+        return fail("Error reading PCX file");
     overlay.draw();
     return step::click;
 }
@@ -111,16 +111,16 @@ step view::pan() {
     if (disturbs_text)
         graphics::clear_screen();
     if (!copy_picture())
-        return fail();
+        return fail("Error reading PCX file");
     if (disturbs_text)
         overlay.draw();
     return step::wait;
 }
 
-/// A file that is damaged past its header shows what could be drawn of it, under the box.
-step view::fail() {
+/// Says why the picture is not shown whole. One damaged past its header shows what could be drawn of it, under the box.
+step view::fail(const char* message) {
     Data.view_failed = true;
-    show_failure("Error reading PCX file", file_name);
+    show_failure(message, file_name);
     return step::end;
 }
 

@@ -71,7 +71,7 @@ private:
     step redraw();
     step pan();
     step wait_passively();
-    step fail();
+    step fail(const char* message);
 
     bool wants_ems() const;
     bool copy_picture();

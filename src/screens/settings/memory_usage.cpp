@@ -40,12 +40,12 @@ struct memory_values {
 /// The entries of `driver_size`.
 enum measured_part { text_code, text_font, printing = 3 };
 
-/// Empty for less than a kilobyte.
+/// To the nearest kilobyte, as MEM and the guide give sizes; empty for less than half of one.
 runtime::fixed_text<7> size_text(unsigned units) {
     constexpr unsigned units_per_kilobyte = 1024 / 64;
     runtime::fixed_text<7> text;
-    if (units >= units_per_kilobyte)
-        text.append_format("(%dK)", units / units_per_kilobyte);
+    if (const unsigned kilobytes = (units + units_per_kilobyte / 2) / units_per_kilobyte; kilobytes != 0)
+        text.append_format("(%dK)", kilobytes);
     return text;
 }
 

@@ -193,7 +193,7 @@ int run(script& s) {
 extern "C" [[gnu::used]] int program_main() {
     set_ems_limit(9999);
     script s;
-    std::ranges::copy(std::string_view(pc::own_command_tail()), s.line.begin());
+    std::ranges::copy(std::string_view(pc::own_command_tail().value_or(pc::command_tail{})), s.line.begin());
     const int result = run(s);
     s.kept.release();
     return result;

@@ -54,7 +54,7 @@ extern "C" [[gnu::used]] int program_main() {
     const pc::caught_aborts caught;
     block_set blocks;
     fill(blocks);
-    const pc::command_tail command = pc::own_command_tail();
+    const pc::command_tail command = pc::own_command_tail().value_or(pc::command_tail{});
     core::child_program child{};
     if (!core::prepare_child(command, core::command_mode::interpreted, child))
         return 2;

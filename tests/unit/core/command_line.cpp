@@ -139,6 +139,21 @@ TEST_F(main_program, fails_the_keywords_that_need_a_resident_part_or_settings_wi
     EXPECT_EQ(Data.max_ems, 0);
 }
 
+// DOS counts 127 characters in a line that it has cut, whatever it stores, and 126 at most in one that it has not.
+TEST_F(main_program, refuses_a_line_that_dos_has_cut) {
+    constexpr std::uint16_t psp = 0x1000;
+    for (const std::size_t length : {127, 126}) {
+        const std::string tail = " /Read " + std::string(119, 'n') + (length == 127 ? std::string(1, '\0') : "");
+        pc::poke8(pc::far_at(psp, pc::psp_command_tail), std::uint8_t(length));
+        std::memcpy(at(pc::far_at(psp, pc::psp_command_tail + 1), tail.size()), tail.data(), tail.size());
+        const run_plan plan = run_own_command_line();
+        EXPECT_EQ(plan.is_given_up, length == 127);
+        EXPECT_EQ(plan.has_failed, length == 126);
+    }
+    EXPECT_THAT(printed(), testing::StartsWith("Command line too long: DOS passes no more than 126 characters.\n"
+                                               "Retrieving settings from file nnn"));
+}
+
 TEST_F(main_program, says_so_when_memory_is_short_for_the_names_of_the_files) {
     constexpr std::uint16_t name_in_entry = 30;
     constexpr std::uint16_t no_more_files = 18;

@@ -33,8 +33,9 @@ TEST_F(config_file, is_found_here_or_beside_the_resident_part_and_remembered_by_
 
 TEST_F(config_file, whose_name_does_not_fit_is_not_found_under_a_shorter_one) {
     files["C:\\" + std::string(122, 'N') + ".C"] = file_with(Data);
-    EXPECT_FALSE(read_config("C:\\" + std::string(122, 'n')));
-    EXPECT_THAT(printed(), StartsWith("Error accessing file 'C:\\nnn"));
+    const std::string name = "C:\\" + std::string(122, 'n');
+    EXPECT_FALSE(read_config(name));
+    EXPECT_EQ(printed(), "Path too long: '" + name + "'.\n\n");
 }
 
 TEST_F(config_file, takes_a_description_of_any_length_and_terminates_every_text) {
@@ -84,8 +85,9 @@ TEST_F(config_file, that_is_damaged_is_refused_and_changes_nothing) {
         return file_with(copy, "\1\0other"s);
     };
     Data.global_options.video.mode_count = 1;
-    Data.global_options.video.mode_info[0] = {.x_pixels = 640, .y_pixels = 480};
+    Data.global_options.video.mode_info[0] = {0x12, 7, 16, 4, 640, 480};
     const std::string unreadable = "Error reading file 'bad.CFG'.\n";
+    const std::string invalid = "File 'bad.CFG' is not a valid settings file.\nSettings NOT loaded.\n";
     const std::string good = damaged([](body&) {});
     const auto with_length = [&](std::uint16_t length) {
         return good.substr(0, 2) + bytes_of(length) + good.substr(4);
@@ -100,20 +102,27 @@ TEST_F(config_file, that_is_damaged_is_refused_and_changes_nothing) {
         {good + '\0', unreadable},
         {"\x11\0"s, "Incorrect version config file!\nConfig file bad.CFG is stamped revision 17.\n"},
         {damaged([](body&) {}).substr(0, 5000), unreadable},
-        {damaged([](body& copy) { copy.suffix_count = 9; }), unreadable},
-        {damaged([](body& copy) { copy = {}; }), unreadable},
-        {damaged([](body& copy) { copy.global_options.video.mode_map_count = 25; }), unreadable},
-        {damaged([](body& copy) { copy.global_options.video.mode_info[0].x_pixels = 1; }), unreadable},
-        {damaged([](body& copy) { copy.global_options.video.mode_info[0].y_pixels = 0xFFFF; }), unreadable},
-        {damaged([](body& copy) { copy.watch_options.trigger[4].index = 3; }), unreadable},
-        {damaged([](body& copy) { copy.watch_options.trigger[2].level = 2; }), unreadable},
-        {damaged([](body& copy) { copy.watch_options.trigger[2].level = 0; }), unreadable},
+        {damaged([](body& copy) { copy.suffix_count = 9; }), invalid},
+        {damaged([](body& copy) { copy = {}; }), invalid},
+        {damaged([](body& copy) { copy.global_options.video.mode_map_count = 25; }), invalid},
+        {damaged([](body& copy) { copy.global_options.video.mode_info[0].x_pixels = 1; }), invalid},
+        {damaged([](body& copy) { copy.global_options.video.mode_info[0].y_pixels = 0xFFFF; }), invalid},
+        // A sound picture would not fit the screen that the viewer believes in, nor a kit's display type be chosen.
+        {damaged([](body& copy) { copy.global_options.video.mode_info[0].x_pixels = 32000; }), invalid},
+        {damaged([](body& copy) { copy.global_options.video.mode_info[0].pcx_mode = 0xEE; }), invalid},
+        {damaged([](body& copy) { copy.global_options.video.mode_info[0].pcx_mode = 8; }), invalid},
+        {damaged([](body& copy) { copy.global_options.video.mode_info[0].pixel_bits = 8; }), invalid},
+        {damaged([](body& copy) { copy.hot_key_table.hot_key[5].function_code = records::hot_key_function(0x0F); }),
+         invalid},
+        {damaged([](body& copy) { copy.watch_options.trigger[4].index = 3; }), invalid},
+        {damaged([](body& copy) { copy.watch_options.trigger[2].level = 2; }), invalid},
+        {damaged([](body& copy) { copy.watch_options.trigger[2].level = 0; }), invalid},
         {damaged([](body& copy) {
              records::watch_options& watch = copy.watch_options;
              std::fill_n(watch.trigger.begin() + watch.trigger_count, 14, watch.trigger[1]);
              watch.trigger_count += 14;
          }),
-         unreadable},
+         invalid},
     };
     description = "mine";
     const std::string before = bytes_of(Data);
@@ -133,7 +142,7 @@ TEST_F(config_file, survives_a_write_that_fails) {
 
     free_disk_space = 5320;
     EXPECT_FALSE(write_config(std::string(125, 'n')));
-    EXPECT_THAT(printed(), StartsWith("Error creating file 'nnn"));
+    EXPECT_EQ(printed(), "Path too long: '" + std::string(125, 'n') + "'.\n\n");
 
     Data.revision = 0;
     EXPECT_FALSE(write_config("old"));

@@ -33,18 +33,16 @@ struct viewer_names : testing::Test {
         Data.suffix_count = 3;
     }
 
-    /// The first few names that are no lists, as the viewer would come upon them, and "too deep" where it gives up.
+    /// The first few names that are no lists, as the viewer would come upon them.
     std::vector<std::string> walk(const char* first_list) {
         std::vector<std::string> names;
-        bool can_go_on = list.begin(first_list);
-        for (int turn = 0; turn < 100 && can_go_on && list.next_name(); ++turn) {
+        list.begin(first_list);
+        for (int turn = 0; turn < 100 && list.next_name(); ++turn) {
             if (Data.view_file.view().ends_with(".LVL"))
-                can_go_on = list.begin(Data.view_file.c_str());
+                list.begin(Data.view_file.c_str());
             else
                 names.emplace_back(Data.view_file.view());
         }
-        if (!can_go_on)
-            names.emplace_back("too deep");
         return names;
     }
 };
@@ -96,24 +94,31 @@ TEST_F(viewer_names, come_from_a_list_whose_full_name_dos_does_not_take_back) {
     EXPECT_THAT(walk("CD.LVL"), ElementsAre("ONE"));
 }
 
-TEST_F(viewer_names, of_lists_that_lead_back_to_themselves_come_once) {
+TEST_F(viewer_names, of_lists_that_lead_back_to_themselves_end_within_two_rounds) {
     dos.files["A.LVL"] = "ONE\r\nB.LVL\r\nNEVER\r\n";
     dos.files["B.LVL"] = "TWO\r\nA.LVL\r\n";
     dos.files["SELF.LVL"] = "SELF.LVL\r\n";
+    dos.files["R1.LVL"] = "ONE\r\nR2.LVL\r\n";
+    dos.files["R2.LVL"] = "TWO\r\nR3.LVL\r\n";
+    dos.files["R3.LVL"] = "THREE\r\nR1.LVL\r\n";
     EXPECT_THAT(walk("A.LVL"), ElementsAre("ONE", "TWO"));
     EXPECT_THAT(walk("B.LVL"), ElementsAre("TWO", "ONE"));
     EXPECT_THAT(walk("SELF.LVL"), IsEmpty());
+    EXPECT_THAT(walk("R1.LVL"), ElementsAre("ONE", "TWO", "THREE", "ONE", "TWO"));
     EXPECT_TRUE(Data.list_file.empty());
 }
 
-// Each list in a chain could lead back to any before it, and the walk says where it can no longer tell.
-TEST_F(viewer_names, at_the_end_of_a_chain_of_lists_come_or_the_chain_is_too_long_to_follow) {
+// The two full names of each pair once gave the same checksum, and the second list was taken for the first.
+TEST_F(viewer_names, of_a_chain_of_lists_of_any_length_all_come) {
+    true_name_prefix = "C:\\";
+    dos.files["AA.LVL"] = "NLH.LVL\r\n";
+    dos.files["NLH.LVL"] = "AB.LVL\r\n";
+    dos.files["AB.LVL"] = "NLI.LVL\r\n";
+    dos.files["NLI.LVL"] = "L1.LVL\r\n";
     for (int number = 1; number <= 40; ++number)
         dos.files["L" + std::to_string(number) + ".LVL"] = "L" + std::to_string(number + 1) + ".LVL\r\n";
-    dos.files["L32.LVL"] = "END\r\n";
-    EXPECT_THAT(walk("L1.LVL"), ElementsAre("END"));
-    dos.files["L32.LVL"] = "L33.LVL\r\n";
-    EXPECT_THAT(walk("L1.LVL"), ElementsAre("too deep"));
+    dos.files["L41.LVL"] = "TEST2\r\n";
+    EXPECT_THAT(walk("AA.LVL"), ElementsAre("TEST2"));
     EXPECT_TRUE(Data.list_file.empty());
 }
 

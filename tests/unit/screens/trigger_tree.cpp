@@ -1,4 +1,5 @@
 #include "fake/dos.h"
+#include "graphics/display.h"
 #include "records/config_file.h"
 #include "screens/triggers/saved_branch.h"
 #include "screens/triggers/stored_tree.h"
@@ -34,7 +35,7 @@ trigger_tree opened(const watch_options& stored) {
 bool is_sound(const watch_options& stored) {
     settings_body body{};
     body.watch_options = stored;
-    return vet_settings(body);
+    return vet_settings(body, graphics::can_show);
 }
 
 watch_options stored_form(const trigger_tree& tree) {
@@ -172,7 +173,7 @@ TEST(trigger_tree, opens_whatever_is_sound_and_stores_it_soundly) {
             node.index %= stored.item_count;
             deepest = node.level + !node.is_watch_string();
         }
-        if (!vet_settings(body))
+        if (!vet_settings(body, graphics::can_show))
             continue;
         ++sound;
         const watch_options first = stored_form(opened(stored));

@@ -87,7 +87,7 @@ TEST_P(command_line, writes_the_default_settings_and_reads_them_back) {
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(
         result.output,
-        with_dos_line_ends("Lumivant initialized to default values.\nStatus saved to file 'LUMIVANT.CFG'.\n\n\n"));
+        with_dos_line_ends("Lumivant initialized to default values.\nStatus saved to file 'C:\\LUMIVANT.CFG'.\n\n\n"));
     EXPECT_EQ(file_bytes("LUMIVANT.CFG"), default_file());
 
     run(program("-read /w copy"));
@@ -99,7 +99,7 @@ TEST_P(command_line, keeps_the_old_settings_whole_when_the_disk_is_full) {
     boot();
     const std::string initialized = "Lumivant initialized to default values.\n";
     EXPECT_EQ(capture(program("/INIT /Write")).output,
-              with_dos_line_ends(initialized + "Status saved to file 'LUMIVANT.CFG'.\n\n\n"));
+              with_dos_line_ends(initialized + "Status saved to file 'C:\\LUMIVANT.CFG'.\n\n\n"));
     const bytes old_settings = file_bytes("LUMIVANT.CFG");
     const std::vector<std::string> files_before = files();
 
@@ -126,7 +126,11 @@ TEST_P(command_line, reports_the_status_from_the_defaults_when_there_is_no_file)
         EXPECT_THAT(redirected.output, HasSubstr(defaults_used)) << arguments;
         EXPECT_THAT(redirected.output, Not(HasSubstr("Press any key"))) << arguments;
     }
-    EXPECT_THAT(capture(program("/Status")).output, HasSubstr(defaults_used + from_defaults));
+    // The file that is missing here is the one that the settings would come from elsewhere.
+    const std::string without_file = capture(program("/Status")).output;
+    EXPECT_THAT(without_file, HasSubstr("Error accessing file 'LUMIVANT.CFG'.\r\n\r\n\r\nBad or missing"));
+    EXPECT_EQ(without_file.find("Error accessing"), without_file.rfind("Error accessing"));
+    EXPECT_THAT(without_file, HasSubstr(defaults_used + from_defaults));
     EXPECT_THAT(capture(program("/INIT /Status")).output, HasSubstr(from_defaults));
     start(program("/Status"));
     wait_for("Bad or missing config file; using default settings.");
@@ -155,6 +159,14 @@ The directories in which Lumivant will look for images are:
 
 Grabbed images will be placed in the current directory.
 )"));
+}
+
+TEST_P(command_line, names_the_file_as_dos_wrote_it) {
+    boot();
+    const std::string long_name(70, 'L');
+    EXPECT_THAT(capture(program("/INIT /Write " + long_name)).output,
+                HasSubstr("Status saved to file 'C:\\LLLLLLLL.CFG'.\r\n"));
+    EXPECT_FALSE(file_bytes("LLLLLLLL.CFG").empty());
 }
 
 TEST_P(command_line, describes_files_by_their_kind) {

@@ -42,6 +42,7 @@ TEST_P(linked_command_line, views_what_the_first_directory_and_suffix_give) {
     wait_for("Cannot find PCX file");
     press("Esc");
     EXPECT_EQ(wait_for_exit(), 1) << "a device";
+    EXPECT_FALSE(shows("Switch warning messages on"));
 
     const command_result missing = capture(program("/View ONE\\CAR.* /Status"));
     EXPECT_EQ(missing.output, "No files matching 'ONE\\CAR.*' found.\r\n");
@@ -49,12 +50,23 @@ TEST_P(linked_command_line, views_what_the_first_directory_and_suffix_give) {
     EXPECT_TRUE(resident_part_is_awake());
 }
 
+TEST_P(linked_command_line, says_that_a_view_failed_where_the_resident_part_may_not) {
+    put("JUNK.PCX", std::string(200, 'x'));
+    boot();
+    install_resident(*this,
+                     [](records::settings_body& body) { body.general_options.clear(records::option::warnings); });
+    const command_result result = capture(program("/View JUNK.PCX"));
+    EXPECT_EQ(result.output, "Not every file could be shown. Switch warning messages on to see why.\r\n");
+    EXPECT_EQ(result.exit_code, 1);
+}
+
+// As MEM /C counts it, with the header that DOS keeps in front of the one block.
 TEST_P(linked_command_line, reports_on_the_resident_part) {
     boot({.ems = false});
     install_resident(*this);
     EXPECT_THAT(capture(program("/Install /Status")).output,
                 testing::AllOf(testing::StartsWith("Already resident..."), HasSubstr("No EMS is available."),
-                               HasSubstr("is using " + std::to_string((memory_of("LVTSR") + 512) / 1024) +
+                               HasSubstr("is using " + std::to_string((memory_of("LVTSR") + 16 + 512) / 1024) +
                                          "k of conventional memory."),
                                HasSubstr("Watch is enabled, auto view is disabled. The menu hot-key is Alt-Q.")));
 }

@@ -30,20 +30,4 @@ void install_resident(machine& pc, const settings_change& change) {
         throw failure("LVTSR was not installed");
 }
 
-address resident_block_address(machine& pc) {
-    const registers answer = pc.guest().call(
-        pc.vectors()[records::dos_hook.interrupt],
-        {.ax = records::private_call_function, .cx = records::private_call_cx, .dx = records::private_call_dx});
-    return linear(answer.es, answer.dx);
-}
-
-records::resident_block resident_block(machine& pc) {
-    return pc.guest().peek<records::resident_block>(resident_block_address(pc));
-}
-
-records::settings resident_settings(machine& pc) {
-    const records::resident_block block = resident_block(pc);
-    return pc.guest().peek<records::settings>(linear(block.data_segment, block.data_offset));
-}
-
 } // namespace rig

@@ -2,6 +2,7 @@
 
 #include "records/resident_block.h"
 #include "records/settings.h"
+#include "rig/resident_part.h"
 #include "rig/scenario.h"
 
 #include <functional>
@@ -18,10 +19,6 @@ settings_change with_auto_view(records::poll_method method);
 
 /// Writes LUMIVANT.CFG in the same way, without installing.
 void write_settings(machine& pc, const settings_change& change = {});
-
-address resident_block_address(machine& pc);
-records::resident_block resident_block(machine& pc);
-records::settings resident_settings(machine& pc);
 
 /// A scenario of the resident part.
 class resident_scenario : public scenario {

@@ -4,9 +4,17 @@ namespace {
 
 using namespace rig;
 using installation = resident_scenario;
+using records::hot_key_function;
 using testing::HasSubstr;
 
 constexpr std::string_view complete = "Lumivant TSR installation complete.";
+
+records::video_mode_info& mode_12h(records::settings_body& settings) {
+    for (records::video_mode_info& mode : settings.global_options.video.modes())
+        if (mode.video_mode == 0x12)
+            return mode;
+    throw failure("no mode 12h in the settings");
+}
 
 TEST_F(installation, through_the_main_program_happens_once_and_takes_later_settings) {
     boot();
@@ -52,6 +60,16 @@ TEST_F(installation, that_fails_leaves_nothing_behind) {
     put("BLANK.CFG", blank);
     file[2] = 0;
     put("ZERO.CFG", file);
+    // Values that LVMAIN never writes, which the resident part would have taken and then shown nothing by.
+    const std::pair<const char*, settings_change> unknown_values[] = {
+        {"TYPE.CFG", [](auto& settings) { mode_12h(settings).pcx_mode = 0xEE; }},
+        {"WIDE.CFG", [](auto& settings) { mode_12h(settings).x_pixels = 32000; }},
+        {"KEYS.CFG", [](auto& settings) { settings.hot_key_table.hot_key[3].function_code = hot_key_function(0x0C); }},
+    };
+    for (const auto& [name, change] : unknown_values) {
+        write_settings(*this, change);
+        put(name, file_bytes("LUMIVANT.CFG"));
+    }
     write_settings(*this, [](auto& settings) { settings.hot_key_table.hot_key_count = 11; });
     put("ALONE\\LVTSR.EXE", file_bytes("LVTSR.EXE"));
     const bytes program = file_bytes("LVTSR.EXE");
@@ -68,6 +86,11 @@ TEST_F(installation, that_fails_leaves_nothing_behind) {
         {"LVTSR /i BLANK.CFG", "Error loading config file: BLANK.CFG"},
         {"LVTSR /i CON", "Error loading config file: CON"},
         {"LVTSR /i \\DEV\\PRN.CFG", "Error loading config file: \\DEV\\PRN.CFG"},
+        {"LVTSR /i TYPE.CFG", "Error loading config file: TYPE.CFG"},
+        {"LVTSR /i WIDE.CFG", "Error loading config file: WIDE.CFG"},
+        {"LVTSR /i KEYS.CFG", "Error loading config file: KEYS.CFG"},
+        {"LVMAIN /Read TYPE", "File 'TYPE.CFG' is not a valid settings file."},
+        {"LVMAIN /Read BLANK", "File 'BLANK.CFG' is not a valid settings file."},
         {"ALONE\\LVTSR /i A,B", "Error running configuration program: C:\\ALONE\\LVMAIN.EXE"},
         {"CUT\\LVTSR /i", "Error reading program file: C:\\CUT\\LVTSR.EXE"},
         {"LVTSR /INIT /Status", "not installed"},

@@ -45,6 +45,22 @@ TEST_F(viewer_names, of_a_list_that_was_left_do_not_come_back) {
     wait_for(no_more_files);
 }
 
+// C:\AA.LVL and C:\NLH.LVL were once told apart by a checksum that both names gave, as were C:\AB.LVL and C:\NLI.LVL.
+TEST_F(viewer_names, come_from_a_chain_of_lists_of_any_length) {
+    put("AA.LVL", "NLH.LVL\r\n");
+    put("NLH.LVL", "AB.LVL\r\n");
+    put("AB.LVL", "NLI.LVL\r\n");
+    put("NLI.LVL", "DEEP1\r\n");
+    for (int number = 1; number <= 40; ++number)
+        put("DEEP" + std::to_string(number) + ".LVL", "DEEP" + std::to_string(number + 1) + "\r\n");
+    put("DEEP41.LVL", "DOG\r\n");
+    boot_and_install();
+    view("AA");
+    expect_pixels(dog);
+    press("V");
+    wait_for(no_more_files);
+}
+
 TEST_F(viewer_names, come_from_every_marked_name_or_else_from_the_word_at_the_cursor) {
     boot_and_install();
     view("CAT and dog.pcc");
@@ -78,8 +94,6 @@ TEST_F(viewer_names, that_lead_to_no_picture_are_reported) {
     put("JUNK.PCX", std::string(200, 'x'));
     put("JUNK.LVT", "");
     put_picture("FOUR.PCX", 32, 32, 4);
-    for (int number = 1; number <= 40; ++number)
-        put("DEEP" + std::to_string(number) + ".LVL", "DEEP" + std::to_string(number + 1) + "\r\n");
     boot_and_install();
     const std::pair<const char*, const char*> cases[] = {
         {"", "No PCX file is marked on the screen"},
@@ -88,7 +102,6 @@ TEST_F(viewer_names, that_lead_to_no_picture_are_reported) {
         {"JUNK", "Error reading PCX header in file"},
         {"JUNK.LVT", "Error accessing LVT file"},
         {"FOUR", "No layout for PCX file"},
-        {"DEEP1", "Lists of names are nested too deeply"},
     };
     for (const auto& [name, message] : cases) {
         const text_screen before = view(name);
