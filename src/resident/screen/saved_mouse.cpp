@@ -3,10 +3,13 @@
 #include "pc/mouse.h"
 #include "resident/screen/screen_buffer.h"
 
+#include <concepts>
+
 namespace resident {
 namespace {
 
-void with_room(unsigned state_size, void (*work)(pc::far_pointer room, unsigned size)) {
+/// A template, since a pointer to a function that lies apart would lead through a stub.
+void with_room(unsigned state_size, std::invocable<pc::far_pointer, unsigned> auto work) {
     if (state_size == 0)
         return;
     const screen_buffer buffer;
