@@ -99,12 +99,14 @@ bool kept_screen::restore() const {
     if (ega_palette_changed())
         set_graphics_mode();
     enter_graphics_mode();
-    const bool restored = file_name ? restore_from_file(file_name) : copy_ems(pixels, copy_direction::to_screen);
+    const bool restored = file_name ? restore_from_file(file_name) : restore_from_ems();
     pc::set_cursor_position(0, cursor);
     pc::poke8(pc::bios_data::video_mode, bios_mode);
     state.restore();
     return restored;
 }
+
+bool kept_screen::restore_from_ems() const { return copy_ems(pixels, copy_direction::to_screen); }
 
 void kept_screen::release() {
     release_surface(pixels);

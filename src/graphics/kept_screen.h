@@ -10,7 +10,8 @@ namespace graphics {
 /// It outlives the scopes that keep and restore it, so `release` ends it. What picture.h says about EMS holds here too.
 class kept_screen {
 public:
-    [[nodiscard]] bool keep_in_ems();
+    /// Out of line, as is the way back, so that a program without EMS can leave them out of memory.
+    [[nodiscard, gnu::noinline]] bool keep_in_ems();
 
     /// `name` must stay as it is until the last `restore`. A failure leaves no file.
     [[nodiscard]] bool keep_in_file(const char* name);
@@ -30,6 +31,7 @@ private:
     pc::cell_position cursor = {};
 
     void keep_mode();
+    [[gnu::noinline]] bool restore_from_ems() const;
 };
 
 } // namespace graphics

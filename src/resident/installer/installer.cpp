@@ -150,7 +150,7 @@ unsigned choose_features() {
     Data.live_flags = Data.general_options;
     if (keeps_printing)
         return paragraph_of(installer_start);
-    // Without our EMS page no picture ever goes to EMS, to be zoomed.
+    // Without our EMS page neither a picture, to be zoomed, nor a graphics screen underneath ever goes to EMS.
     if (Data.ems_present)
         return paragraph_of(printing_start);
     return paragraph_of(keeps_text ? zooming_start : graphics_text_start);

@@ -74,16 +74,11 @@ void run_over_kept_page(action work) {
         play_sound(sound::error);
 }
 
-void run(action work) {
-    // The action's own DOS calls pass through our handler too.
-    const runtime::scoped_value marks(block.busy_flags, block.busy_flags);
-    const runtime::scoped_value function(block.call_function, block.call_function);
-    const runtime::scoped_value depth(block.call_depth, block.call_depth);
-    const runtime::scoped_value running(activation.running, true);
-    // The actions' own code may lie in EMS, and has to stay in the page frame throughout.
-    const saved_ems_mapping frame;
-    if (!map_apart_code())
-        return play_sound(sound::error);
+} // namespace
+
+/// What every action borrows from the interrupted program, and gives back. Only an action needs it, so it lies apart
+/// with the actions' code, and begins once that code is mapped.
+[[gnu::noinline]] void run_with_borrowed_state(action work) {
     const borrowed_dos dos;
     read_screen_state(current_screen_mode());
     graphics::set_ems_limit(Data.max_ems);
@@ -97,6 +92,22 @@ void run(action work) {
         run_over_kept_page(work);
     else
         work();
+}
+
+namespace {
+
+void run(action work) {
+    // The action's own DOS calls pass through our handler too.
+    const runtime::scoped_value marks(block.busy_flags, block.busy_flags);
+    const runtime::scoped_value function(block.call_function, block.call_function);
+    const runtime::scoped_value depth(block.call_depth, block.call_depth);
+    const runtime::scoped_value running(activation.running, true);
+    // The actions' own code may lie in EMS, and has to stay in the page frame throughout.
+    const saved_ems_mapping frame;
+    if (map_apart_code())
+        run_with_borrowed_state(work);
+    else
+        play_sound(sound::error);
 }
 
 // While the view waited for DOS, the name may have scrolled away.

@@ -99,7 +99,18 @@ void restore_text_screen() {
     restore_page_rest();
 }
 
-bool save_graphics_screen() {
+/// Chooses the kit's display type too.
+bool is_graphics_screen() {
+    const records::video_mode_info* mode = screen.mode_info();
+    return mode && graphics::choose_display_type(mode->pcx_mode);
+}
+
+} // namespace
+
+// The kit borrows the whole page frame to keep a graphics screen in EMS, so these two stay in memory with the code that
+// stays, while the rest of this lies apart with the actions' code.
+
+[[gnu::noinline]] bool save_graphics_screen() {
     // The BIOS draws our boxes on the page that is on display, and only the first is kept.
     show_page(0);
     const saved_ems_mapping mapping;
@@ -110,7 +121,7 @@ bool save_graphics_screen() {
     return saved.file_used;
 }
 
-void restore_graphics_screen() {
+[[gnu::noinline]] void restore_graphics_screen() {
     const saved_ems_mapping mapping;
     // Without its pixels, the program at least gets its mode back.
     if (!saved.kept)
@@ -118,14 +129,6 @@ void restore_graphics_screen() {
     else if (!saved.graphics.restore())
         play_sound(sound::error);
 }
-
-/// Chooses the kit's display type too.
-bool is_graphics_screen() {
-    const records::video_mode_info* mode = screen.mode_info();
-    return mode && graphics::choose_display_type(mode->pcx_mode);
-}
-
-} // namespace
 
 saved_screen::saved_screen() {
     if (saved.save_depth++ > 0)
