@@ -86,7 +86,7 @@ unsigned kilobytes_kept(const records::resident_block& block) {
     constexpr unsigned psp_paragraphs = 256 / pc::paragraph_size;
     constexpr unsigned header_paragraphs = 1;
     const unsigned paragraphs = header_paragraphs + psp_paragraphs + block.resident_size;
-    return (paragraphs * pc::paragraph_size + kilobyte / 2) / kilobyte;
+    return nearest_kilobytes(paragraphs * pc::paragraph_size);
 }
 
 std::string_view state_of(bool is_on) { return is_on ? "enabled" : "disabled"; }

@@ -17,7 +17,7 @@ extern "C" [[gnu::used, gnu::noinline]] void end_without_overlays(std::string_vi
     core::tsr_find_again();
     core::tsr_resume();
     pc::print(message);
-    // Whether or not the run has begun, and so caught aborts.
+    // It gives back only what the run has taken, so it serves before the run has caught aborts too.
     pc::allow_aborts();
     pc::exit_program(1);
 }

@@ -46,8 +46,8 @@ struct hot_key_press {
 struct hot_key_entry {
     static constexpr std::uint8_t unassigned = 0xFF;
 
-    pc::scan_code scan_code;
-    pc::shift_state shift_flags;
+    pc::scan_code scan_code;     ///< as in `hot_key_press`
+    pc::shift_state shift_flags; ///< likewise
     hot_key_function function_code;
     std::uint8_t filler;
 

@@ -110,7 +110,7 @@ void run(action work) {
         play_sound(sound::error);
 }
 
-// While the view waited for DOS, the name may have scrolled away.
+// While the view was pending, the name may have scrolled away.
 
 void auto_view() {
     if (refresh_found_names())

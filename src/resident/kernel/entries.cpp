@@ -34,7 +34,7 @@ void scan_text_screen(void (*scan)()) {
     scan();
 }
 
-/// The names that the watch marked may have moved since it looked, as when the view waited for DOS to read a line.
+/// The names that the watch marked may have moved since it looked, as when the view was pending while DOS read a line.
 void view_as_marked_now() {
     if (first_found_trigger())
         refresh_found_names();

@@ -21,7 +21,8 @@ public:
     pc::far_pointer text_page() const { return start; }
 
     /// How much of the page is kept here: nothing of a graphics screen, and only the beginning of a text page that
-    /// would leave no room behind it for the text settings and the mouse state. The rest of the page goes to a file.
+    /// would leave no room behind it for the text settings and the mouse state. The rest of the page goes to a file, or
+    /// takes the mouse state's room.
     static unsigned text_page_bytes();
 
     /// Each action begins with room for the mouse driver's state of this size, where the buffer has it.

@@ -13,6 +13,7 @@
 #include "resident/text/sounds.h"
 #include "resident/viewer/layouts.h"
 #include "resident/viewer/name_lists.h"
+#include "resident/viewer/notices.h"
 #include "resident/viewer/picture_files.h"
 #include "resident/viewer/printing.h"
 #include "resident/viewer/view.h"
@@ -108,7 +109,7 @@ bool view_picture_file(view_options options) {
     records::layout_record* const layout =
         picture.is_showable ? find_layout(picture.resolution[across], picture.resolution[down], picture.bits) : nullptr;
     if (!layout || !mode_of(*layout)) {
-        report_file_error("No layout for PCX file", Data.view_file.c_str());
+        report_file_error(no_layout_message, Data.view_file.c_str());
         return false;
     }
     const saved_screen saved;

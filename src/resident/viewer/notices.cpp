@@ -5,23 +5,26 @@
 namespace resident::viewer {
 namespace {
 
-constexpr std::uint8_t width = 38;
-constexpr pc::cell_position top_left{1, 1};
+/// An error box that is not placed is centred near the top.
+box_style style_at(notice_place place, runtime::flags<box_option> options) {
+    constexpr std::uint8_t top_left_width = 38;
+    constexpr std::uint8_t centred_width = 40;
+    constexpr pc::cell_position top_left{1, 1};
+    options.set(box_option::error);
+    if (place == notice_place::centred)
+        return {options, centred_width};
+    options.set(box_option::placed);
+    return {options, top_left_width, top_left};
+}
 
 } // namespace
 
-void show_notice(const char* text) {
-    message_box({{box_option::error, box_option::placed, box_option::silent, box_option::no_wait}, width, top_left},
-                text);
+void show_notice(const char* text, notice_place place) {
+    message_box(style_at(place, {box_option::silent, box_option::no_wait}), text);
 }
 
-void show_centred_notice(const char* text) {
-    constexpr std::uint8_t wide = 40;
-    message_box({{box_option::error, box_option::silent, box_option::no_wait}, wide}, text);
-}
-
-void show_failure(const char* text, const char* name) {
-    message_box({{box_option::error, box_option::placed}, width, top_left}, text, name);
+void show_failure(const char* text, const char* name, notice_place place) {
+    message_box(style_at(place, {}), text, name);
 }
 
 } // namespace resident::viewer

@@ -5,13 +5,16 @@
 
 namespace resident::viewer {
 
-/// Tells the user what there is to wait for.
-void show_notice(const char* text);
+constexpr const char* no_layout_message = "No layout for PCX file";
+constexpr const char* damaged_picture_message = "Error reading PCX file";
 
-/// The same, wider and centred near the top, for a wait that the user may end.
-void show_centred_notice(const char* text);
+/// Centred and wider is the place of a wait that the user may end, printing, and of what ends it.
+enum class notice_place : bool { top_left, centred };
+
+/// Tells the user what there is to wait for.
+void show_notice(const char* text, notice_place place = notice_place::top_left);
 
 /// Sounds and waits for Esc. The name, if any, goes on a second line.
-void show_failure(const char* text, const char* name = nullptr);
+void show_failure(const char* text, const char* name = nullptr, notice_place place = notice_place::top_left);
 
 } // namespace resident::viewer

@@ -58,9 +58,9 @@ extern "C" [[gnu::used, gnu::noinline]] void print_picture_file(const char* name
                                   .scale = scale_for(printer, size),
                                   .margin = {printer.left_margin, printer.top_margin},
                                   .eject = printer.printer_mode != 0};
-    show_centred_notice("Printing file - Please wait");
+    show_notice("Printing file - Please wait", notice_place::centred);
     if (const char* failure = failures[unsigned(graphics::send_pcx_to_printer(name, job))])
-        show_failure(failure);
+        show_failure(failure, nullptr, notice_place::centred); // in the notice's place, which it covers
 }
 
 void print_picture(const char* name, const extent& size) {

@@ -96,12 +96,12 @@ step view::load() {
 
 step view::redraw() {
     if (!graphics::choose_display_type(mode->pcx_mode))
-        return fail("No layout for PCX file");
+        return fail(no_layout_message);
     graphics::enter_graphics_mode();
     load_picture_palette();
     graphics::clear_screen();
     if (!copy_picture())
-        return fail("Error reading PCX file");
+        return fail(damaged_picture_message);
     overlay.draw();
     return step::click;
 }
@@ -111,7 +111,7 @@ step view::pan() {
     if (disturbs_text)
         graphics::clear_screen();
     if (!copy_picture())
-        return fail("Error reading PCX file");
+        return fail(damaged_picture_message);
     if (disturbs_text)
         overlay.draw();
     return step::wait;

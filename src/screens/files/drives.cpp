@@ -28,28 +28,6 @@ void check_still_ours(const pc::disk_error_trap& trap) {
                       spelled(trap.present_handler()), spelled(trap.own_handler()), spelled(trap.previous_handler()));
 }
 
-enum class work_end : std::uint8_t { succeeded, failed, given_up };
-
-work_end retried(bool (*operation)(const void* context), const void* context) {
-    pc::disk_error_trap trap;
-    bool succeeded = false;
-    pc::disk_error error;
-    do {
-        succeeded = operation(context);
-        error = trap.take_error();
-    } while (error.outcome == handling::failed && wants_retry(error));
-    if (error.outcome == handling::passed_on)
-        forms::repaint_all();
-    check_still_ours(trap);
-    if (error.outcome == handling::failed)
-        return work_end::given_up;
-    return succeeded ? work_end::succeeded : work_end::failed;
-}
-
-template <typename Operation> work_end retried(const Operation& operation) {
-    return retried([](const void* context) { return (*static_cast<const Operation*>(context))(); }, &operation);
-}
-
 struct directory_search {
     const runtime::path& wanted;
     runtime::path full_name;
@@ -76,14 +54,26 @@ struct directory_search {
         if (has_drive)
             error_message("Directory '%s' does not exist", wanted);
         else
-            error_message("Drive %c does not exist.", char('A' + drive));
+            error_message("Drive %c does not exist", char('A' + drive));
     }
 };
 
 } // namespace
 
-bool with_retries(bool (*operation)(const void* context), const void* context) {
-    return retried(operation, context) == work_end::succeeded;
+work_end retried(bool (*operation)(const void* context), const void* context) {
+    pc::disk_error_trap trap;
+    bool succeeded = false;
+    pc::disk_error error;
+    do {
+        succeeded = operation(context);
+        error = trap.take_error();
+    } while (error.outcome == handling::failed && wants_retry(error));
+    if (error.outcome == handling::passed_on)
+        forms::repaint_all();
+    check_still_ours(trap);
+    if (error.outcome == handling::failed)
+        return work_end::given_up;
+    return succeeded ? work_end::succeeded : work_end::failed;
 }
 
 bool refuse_long_name(std::string_view name) {

@@ -4,12 +4,20 @@
 
 namespace screens {
 
-bool with_retries(bool (*operation)(const void* context), const void* context);
+/// How work with files ended: the user may have given it up at a drive that is not ready or holds no DOS disk.
+enum class work_end : std::uint8_t { succeeded, failed, given_up };
+
+work_end retried(bool (*operation)(const void* context), const void* context);
 
 /// Does some work with files. When a drive is not ready or holds no DOS disk, the user may have it done again from its
-/// beginning. Answers what the work answers, or false when the user gave up.
+/// beginning.
+template <typename Operation> work_end retried(const Operation& operation) {
+    return retried([](const void* context) { return (*static_cast<const Operation*>(context))(); }, &operation);
+}
+
+/// The same, answering what the work answers, or false when the user gave up.
 template <typename Operation> bool with_retries(const Operation& operation) {
-    return with_retries([](const void* context) { return (*static_cast<const Operation*>(context))(); }, &operation);
+    return retried(operation) == work_end::succeeded;
 }
 
 /// Tells the user that a name of his is too long for a path, once placed or completed. False, for a check to end with.

@@ -1,5 +1,6 @@
 #include "screens/settings/memory_usage.h"
 
+#include "core/status.h"
 #include "screens/dialog.h"
 
 namespace screens {
@@ -40,11 +41,11 @@ struct memory_values {
 /// The entries of `driver_size`.
 enum measured_part { text_code, text_font, printing = 3 };
 
-/// To the nearest kilobyte, as MEM and the guide give sizes; empty for less than half of one.
+/// Empty for less than half a kilobyte.
 runtime::fixed_text<7> size_text(unsigned units) {
-    constexpr unsigned units_per_kilobyte = 1024 / 64;
+    constexpr unsigned unit_bytes = 64;
     runtime::fixed_text<7> text;
-    if (const unsigned kilobytes = (units + units_per_kilobyte / 2) / units_per_kilobyte; kilobytes != 0)
+    if (const unsigned kilobytes = core::nearest_kilobytes(units * unit_bytes); kilobytes != 0)
         text.append_format("(%dK)", kilobytes);
     return text;
 }

@@ -120,7 +120,7 @@ TEST_P(configuration_files, typed_names_are_taken_whole_or_refused_with_a_word) 
     };
     const std::string from_root = "\\" + std::string(125, 'N'); // one character too long for the drive shown
     const refusal refusals[] = {
-        {"Save settings", true, "Q:\\", "Drive Q does not exist."},
+        {"Save settings", true, "Q:\\", "Drive Q does not exist"},
         {"Save settings", true, "C:\\NOSUCH", "Directory 'C:\\NOSUCH' does not"},
         {"Save settings", true, "C:\\" + std::string(87, 'A'), "does not exist"},
         {"Save settings", false, from_root, "is too long."},

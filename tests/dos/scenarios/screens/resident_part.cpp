@@ -184,7 +184,7 @@ TEST_P(resident_menus, file_view_lists_where_the_wildcards_lead_and_tells_of_a_d
     }
 
     for (const auto& [wildcards, words] : {std::pair<std::string, std::string>{"A:*.*", "Drive A holds no"},
-                                           {"Q:*.*", "Drive Q does not exist."},
+                                           {"Q:*.*", "Drive Q does not exist"},
                                            {"SUB\\*.PCX,\\*.LVL", "one directory."}}) {
         type_wildcards(wildcards);
         EXPECT_TRUE(shows(words)) << wildcards;
