@@ -24,11 +24,20 @@ unsigned clock_count() {
     return word_of(in8(clock_channel), low);
 }
 
+/// As the BIOS sets it up, in its square-wave mode, the clock channel counts down by two with each pulse; a program
+/// may have set it to a mode that counts by one.
+unsigned counts_per_pulse() {
+    constexpr std::uint8_t read_clock_status = 0xE2;
+    constexpr std::uint8_t square_wave_bits = 0x06; // of modes 3 and 7, which are one
+    const interrupts_held held;
+    out8(timer_control, read_clock_status);
+    return (in8(clock_channel) & square_wave_bits) == square_wave_bits ? 2 : 1;
+}
+
 } // namespace
 
 void wait_microseconds(unsigned duration) {
-    // As the BIOS sets it up, the clock channel counts down by two with each pulse.
-    constexpr unsigned counts_per_millisecond = 2 * timer_hertz / 1000;
+    const unsigned counts_per_millisecond = counts_per_pulse() * timer_hertz / 1000;
     unsigned previous = clock_count();
     for (int left = int(duration * counts_per_millisecond / 1000); left > 0;) {
         const unsigned now = clock_count();
