@@ -16,7 +16,6 @@ namespace {
 using records::adaptor_kind;
 using records::option;
 
-constexpr unsigned kilobyte = 1024;
 /// The first segment past the 640 KB of conventional memory, where a memory manager can open blocks of its own.
 constexpr std::uint16_t upper_memory = 0xA000;
 

@@ -6,11 +6,10 @@ namespace core {
 
 constexpr std::string_view product_version = "(Beta 0.9)";
 
+constexpr unsigned kilobyte = 1024;
+
 /// A size as MEM gives it, and the user's guide after it: to the nearest kilobyte.
-constexpr unsigned nearest_kilobytes(unsigned bytes) {
-    constexpr unsigned kilobyte = 1024;
-    return (bytes + kilobyte / 2) / kilobyte;
-}
+constexpr unsigned nearest_kilobytes(unsigned bytes) { return (bytes + kilobyte / 2) / kilobyte; }
 
 /// Takes a report line by line. A line is plain text without its line end, and may be wider than the screen.
 class line_sink {

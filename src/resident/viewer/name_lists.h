@@ -21,7 +21,8 @@ private:
     unsigned list_line = 0;
     /// Lists that name lists in a ring come round to the one noted here once the span has grown past the ring's
     /// length, and none comes round unless the lists do form a ring. Doubling the span finds the ring within two
-    /// rounds of it and needs just one name. All starts at zero, which is cheap to make.
+    /// rounds of it and needs just one name. All three start at zero, so that the walk, which lies in static memory,
+    /// takes no code to set up.
     runtime::path noted_list;
     unsigned begun_since_noted = 0;
     unsigned span = 0;
